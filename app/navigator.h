@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include "ui/designwindow.h"
+
+
+// Opens the screens and moves between them, so that apart from the instant of a move
+// exactly one screen is open, and ends the program on every exit.
+class Navigator : public QObject {
+    Q_OBJECT
+public:
+    enum class Screen { Index, Game, Friends };
+
+    explicit Navigator(QObject* parent = nullptr);
+    ~Navigator() override;
+
+    void start(Screen first);
+    DesignWindow* current() const { return m_current; }
+    Screen currentScreen() const { return m_screen; }
+
+    void goTo(Screen next);
+    void exit();
+
+signals:
+    void screenOpened(DesignWindow* screen);
+    // The program is ending; the event loop has been asked to return 0.
+    void exited();
+
+private:
+    DesignWindow* create(Screen screen);
+    void open(Screen screen);
+    void close(DesignWindow* screen);
+
+    QPointer<DesignWindow> m_current;
+    Screen m_screen = Screen::Index;
+    bool m_exiting = false;
+};

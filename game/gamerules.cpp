@@ -1,0 +1,158 @@
+#include "game/gamerules.h"
+
+#include "game/gametexts.h"
+#include "game/praise.h"
+
+#include <cstring>
+
+GameRules::GameRules(PraiseDraw drawPraise)
+    : m_drawPraise(drawPraise ? std::move(drawPraise) : PraiseDraw(&::drawPraise))
+{
+}
+
+void GameRules::enable(Timer timer)
+{
+    TimerState& t = m_timers.at(index(timer));
+    t.enabled = true;
+    ++t.starts;
+}
+
+void GameRules::disable(Timer timer) { m_timers.at(index(timer)).enabled = false; }
+
+void GameRules::move(Direction direction)
+{
+    if (m_arrowsEnabled)
+        m_posizione = moved(m_posizione, direction);
+}
+
+// Only the one visible action button can be clicked; it is the button of the current step.
+bool GameRules::isVisibleAction(bool drop, int step) const
+{
+    if (step != m_step)
+        return false;
+    switch (m_stage) {
+    case Stage::Ready:
+    case Stage::Seek:
+    case Stage::Next:
+        return !drop;
+    case Stage::Carry:
+        return drop;
+    case Stage::Finished:
+        return false;
+    }
+    return false;
+}
+
+bool GameRules::pickUpVisible(int step) const { return isVisibleAction(false, step); }
+bool GameRules::dropVisible(int step) const { return isVisibleAction(true, step); }
+
+// A pick-up button shows its design caption until its first click renames it PRENDI.
+QString GameRules::pickUpCaption(int step) const
+{
+    const bool clicked = step < m_step || m_stage == Stage::Finished
+        || (step == m_step && (m_stage == Stage::Seek || m_stage == Stage::Carry));
+    if (clicked)
+        return QString::fromUtf8(gametext::kPrendi);
+    return QString::fromUtf8(step == 0 ? gametext::kVia : gametext::kAvanti);
+}
+
+bool GameRules::itemShown(const char* picture) const
+{
+    return m_stage == Stage::Seek && std::strcmp(kSteps[m_step].item, picture) == 0;
+}
+
+void GameRules::clickPickUp(int step)
+{
+    if (!isVisibleAction(false, step))
+        return;
+    if (step == 0) {
+        startCountdown();
+        m_arrowsEnabled = true;
+    }
+    for (const ContainerPhase& phase : kContainerPhases) {
+        if (phase.step != step)
+            continue;
+        for (const ContainerChange& change : phase.changes)
+            m_containers.at(change.container) = change.shown;
+    }
+    m_stage = Stage::Seek;
+    if (m_posizione == kSteps[step].pickUpCell)
+        pickUp(step);
+}
+
+void GameRules::pickUp(int step)
+{
+    m_messaggioShown = true;
+    m_messaggio = QString::fromUtf8(kSteps[step].itemText);
+    enable(Timer::Messaggio);
+    m_stage = Stage::Carry;
+}
+
+// A drop is judged by the marker's cell alone.
+void GameRules::clickDrop(int step)
+{
+    if (!isVisibleAction(true, step) || m_posizione != kSteps[step].dropCell)
+        return;
+    praise();
+    if (step < kLastStep) {
+        m_stage = Stage::Next;
+        m_step = step + 1;
+    } else {
+        m_stage = Stage::Finished;
+        complete();
+    }
+}
+
+void GameRules::praise()
+{
+    m_contenitoriShown = true;
+    m_contenitori = QString::fromUtf8(gametext::kPraises.at(m_drawPraise()));
+    enable(Timer::Contenitori);
+}
+
+void GameRules::startCountdown()
+{
+    m_secondiRimasti = kCountdownStart;
+    m_display = QString::number(m_secondiRimasti);
+    enable(Timer::Countdown);
+}
+
+void GameRules::tick(Timer timer)
+{
+    if (!timerEnabled(timer))
+        return;
+    switch (timer) {
+    case Timer::Messaggio:
+        m_messaggioShown = false;
+        disable(timer);
+        break;
+    case Timer::Contenitori:
+        m_contenitoriShown = false;
+        disable(timer);
+        break;
+    case Timer::Countdown:
+        --m_secondiRimasti;
+        m_display = QString::number(m_secondiRimasti);
+        if (m_secondiRimasti == 0)
+            timeOut();
+        break;
+    }
+}
+
+void GameRules::timeOut()
+{
+    disable(Timer::Countdown);
+    m_display = QString::fromUtf8(gametext::kBlankDisplay);
+    m_endShown = true;
+    m_endText = QString::fromUtf8(gametext::kTimeOut);
+    m_fineShown = true;
+    m_ricominciaShown = true;
+}
+
+void GameRules::complete()
+{
+    m_endShown = true;
+    m_endText = QString::fromUtf8(gametext::kCompleted);
+    m_fineShown = true;
+    disable(Timer::Countdown);
+}

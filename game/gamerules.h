@@ -1,0 +1,107 @@
+#pragma once
+
+#include "game/board.h"
+#include "game/steptable.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+
+// The rules of the game screen, with no window: the marker, the script of 24 steps, the
+// countdown and its two endings, the two feedback messages and the two overlays. The
+// screen forwards clicks and timer ticks here and shows what these observables say.
+class GameRules {
+public:
+    // Where the script stands. Ready: nothing started. Seek k: item k is on the board.
+    // Next k: item k is not shown yet (AVANTI). Carry k: item k is picked up (POSA).
+    enum class Stage { Ready, Seek, Next, Carry, Finished };
+    enum class Timer { Messaggio, Contenitori, Countdown };   // Timer1, Timer2, Timer3
+    static constexpr int kCountdownStart = 200;
+
+    using PraiseDraw = std::function<int()>;
+    explicit GameRules(PraiseDraw drawPraise = {});
+
+    // Events.
+    void move(Direction direction);
+    void clickPickUp(int step);   // step 0 is cmd_via
+    void clickDrop(int step);
+    void tick(Timer timer);
+    void openRules() { m_rulesOpen = true; }
+    void closeRules() { m_rulesOpen = false; }
+    void openCredits() { m_creditsOpen = true; }
+    void closeCredits() { m_creditsOpen = false; }
+
+    // Observables.
+    int posizione() const { return m_posizione; }
+    int secondiRimasti() const { return m_secondiRimasti; }
+    Stage stage() const { return m_stage; }
+    int step() const { return m_step; }
+    bool arrowsEnabled() const { return m_arrowsEnabled; }
+
+    bool pickUpVisible(int step) const;
+    bool dropVisible(int step) const;
+    QString pickUpCaption(int step) const;
+    bool itemShown(const char* picture) const;
+    bool containerShown(int container) const { return m_containers.at(container); }
+
+    QString display() const { return m_display; }
+    bool endMessageShown() const { return m_endShown; }
+    QString endMessage() const { return m_endText; }
+    bool fineShown() const { return m_fineShown; }
+    bool ricominciaShown() const { return m_ricominciaShown; }
+
+    bool messaggioShown() const { return m_messaggioShown; }
+    QString messaggio() const { return m_messaggio; }
+    bool contenitoriShown() const { return m_contenitoriShown; }
+    QString contenitori() const { return m_contenitori; }
+
+    bool rulesOpen() const { return m_rulesOpen; }
+    bool creditsOpen() const { return m_creditsOpen; }
+
+    // A timer runs while enabled; each enabling counts, so that a timer enabled again while
+    // it runs starts its interval afresh.
+    bool timerEnabled(Timer timer) const { return m_timers.at(index(timer)).enabled; }
+    int timerStarts(Timer timer) const { return m_timers.at(index(timer)).starts; }
+
+private:
+    struct TimerState {
+        bool enabled = false;
+        int starts = 0;
+    };
+    static std::size_t index(Timer timer) { return static_cast<std::size_t>(timer); }
+    void enable(Timer timer);
+    void disable(Timer timer);
+
+    bool isVisibleAction(bool drop, int step) const;
+    void startCountdown();
+    void pickUp(int step);
+    void praise();
+    void timeOut();
+    void complete();
+
+    PraiseDraw m_drawPraise;
+
+    int m_posizione = 0;
+    int m_secondiRimasti = 0;
+    Stage m_stage = Stage::Ready;
+    int m_step = 0;
+    bool m_arrowsEnabled = false;
+    std::array<bool, kContainers.size()> m_containers = kContainersAtStart;
+
+    QString m_display;
+    bool m_endShown = false;
+    QString m_endText;
+    bool m_fineShown = false;
+    bool m_ricominciaShown = false;
+
+    bool m_messaggioShown = false;
+    QString m_messaggio;
+    bool m_contenitoriShown = false;
+    QString m_contenitori;
+
+    bool m_rulesOpen = false;
+    bool m_creditsOpen = false;
+
+    std::array<TimerState, 3> m_timers{};
+};

@@ -1,0 +1,186 @@
+#include "game/gamescreen.h"
+
+#include "game/gamelayout.h"
+#include "ui/designlabel.h"
+#include "ui/designtoolbar.h"
+
+#include <QAbstractButton>
+#include <QShortcut>
+#include <QTimer>
+
+namespace {
+
+struct TimerRow {
+    GameRules::Timer which;
+    const char* name;
+    int intervalMs;
+    Qt::TimerType type;
+};
+
+// The countdown keeps to the second over its 200 ticks; the two message delays need not.
+constexpr std::array<TimerRow, 3> kTimers{{
+    {GameRules::Timer::Messaggio, "Timer1", 2500, Qt::CoarseTimer},
+    {GameRules::Timer::Contenitori, "Timer2", 3000, Qt::CoarseTimer},
+    {GameRules::Timer::Countdown, "Timer3", 1000, Qt::PreciseTimer},
+}};
+
+struct ArrowKey {
+    Qt::Key key;
+    Direction direction;
+};
+constexpr std::array<ArrowKey, 4> kArrowKeys{{
+    {Qt::Key_Up, Direction::Up},
+    {Qt::Key_Down, Direction::Down},
+    {Qt::Key_Left, Direction::Left},
+    {Qt::Key_Right, Direction::Right},
+}};
+
+} // namespace
+
+GameScreen::GameScreen(GameRules::PraiseDraw drawPraise, QWidget* parent)
+    : DesignWindow(gamelayout::kWindow, parent)
+    , m_rules(std::move(drawPraise))
+{
+    const std::vector<ControlSpec> specs = gamelayout::controls();
+    addControls(specs);
+    m_toolBar = addDesignToolBar(gamelayout::kToolBar);
+    setTabOrder(gamelayout::tabOrder());
+
+    auto button = [this](const char* name) { return control<QAbstractButton>(QString::fromUtf8(name)); };
+    auto widget = [this](const char* name) { return control(QString::fromUtf8(name)); };
+    auto label = [this](const char* name) { return control<DesignLabel>(QString::fromUtf8(name)); };
+
+    for (int cell = 0; cell < kCellCount; ++cell)
+        m_markers[std::size_t(cell)] = control(QStringLiteral("Image1(%1)").arg(cell));
+    for (const MoveRule& rule : kMoveRules) {
+        QAbstractButton* arrow = button(rule.button);
+        m_arrows[std::size_t(rule.direction)] = arrow;
+        connect(arrow, &QAbstractButton::clicked, this, [this, d = rule.direction] { apply([&] { m_rules.move(d); }); });
+    }
+    for (int step = 0; step < kStepCount; ++step) {
+        const Step& row = kSteps[std::size_t(step)];
+        m_pickUps[std::size_t(step)] = button(row.pickUpButton);
+        m_drops[std::size_t(step)] = button(row.dropButton);
+        m_items[std::size_t(step)] = widget(row.item);
+        connect(m_pickUps[std::size_t(step)], &QAbstractButton::clicked, this,
+                [this, step] { apply([&] { m_rules.clickPickUp(step); }); });
+        connect(m_drops[std::size_t(step)], &QAbstractButton::clicked, this,
+                [this, step] { apply([&] { m_rules.clickDrop(step); }); });
+    }
+    for (std::size_t i = 0; i < kContainers.size(); ++i)
+        m_containers[i] = widget(kContainers[i].picture);
+
+    m_display = label("lbl_cronometro");
+    m_endLabel = label("lbl_OK");
+    m_messaggio = label("lbl_messaggio");
+    m_contenitori = label("lbl_contenitori");
+    m_info = widget("lbl_info");
+    m_autori = widget("lbl_autori");
+    m_chiudiInfo = widget("cmd_chiudi_info");
+    m_chiudiAutori = widget("cmd_chiudi_autori");
+    m_fine = widget("cmd_fine");
+    m_ricomincia = widget("cmd_ricomincia");
+
+    connect(button("cmd_chiudi_info"), &QAbstractButton::clicked, this, [this] { apply([&] { m_rules.closeRules(); }); });
+    connect(button("cmd_chiudi_autori"), &QAbstractButton::clicked, this,
+            [this] { apply([&] { m_rules.closeCredits(); }); });
+    connect(button("cmd_fine"), &QAbstractButton::clicked, this, &GameScreen::exitRequested);
+    connect(button("cmd_ricomincia"), &QAbstractButton::clicked, this, &GameScreen::restartRequested);
+    connect(m_toolBar, &DesignToolBar::buttonClicked, this, &GameScreen::onToolBar);
+
+    for (const TimerRow& row : kTimers) {
+        auto* t = new QTimer(this);
+        t->setObjectName(QString::fromUtf8(row.name));
+        t->setInterval(row.intervalMs);
+        t->setTimerType(row.type);
+        connect(t, &QTimer::timeout, this, [this, which = row.which] { fireTimer(which); });
+        m_timers[std::size_t(row.which)] = t;
+    }
+
+    // The arrow keys do what the arrow buttons do, and only while those are enabled.
+    for (const ArrowKey& k : kArrowKeys) {
+        auto* shortcut = new QShortcut(QKeySequence(k.key), this);
+        connect(shortcut, &QShortcut::activated, this, [this, d = k.direction] {
+            QAbstractButton* arrow = m_arrows[std::size_t(d)];
+            if (arrow->isEnabled())
+                arrow->click();
+        });
+    }
+
+    m_pickUps.front()->setFocus();
+}
+
+void GameScreen::fireTimer(GameRules::Timer which)
+{
+    apply([&] { m_rules.tick(which); });
+}
+
+template <class Event> void GameScreen::apply(Event&& event)
+{
+    event();
+    sync();
+}
+
+void GameScreen::onToolBar(int position)
+{
+    switch (position) {
+    case 1:
+        emit exitRequested();
+        break;
+    case 2:
+        apply([&] { m_rules.openRules(); });
+        break;
+    case 3:
+        apply([&] { m_rules.openCredits(); });
+        break;
+    default:
+        break;
+    }
+}
+
+// Brings every control in line with the rules; unchanged controls are left untouched.
+void GameScreen::sync()
+{
+    const GameRules& r = m_rules;
+    for (int cell = 0; cell < kCellCount; ++cell)
+        m_markers[std::size_t(cell)]->setVisible(cell == r.posizione());
+    for (QAbstractButton* arrow : m_arrows)
+        arrow->setEnabled(r.arrowsEnabled());
+    for (int step = 0; step < kStepCount; ++step) {
+        QAbstractButton* pickUp = m_pickUps[std::size_t(step)];
+        pickUp->setText(r.pickUpCaption(step));
+        pickUp->setVisible(r.pickUpVisible(step));
+        m_drops[std::size_t(step)]->setVisible(r.dropVisible(step));
+    }
+    for (int step = 0; step < kStepCount; ++step)
+        m_items[std::size_t(step)]->setVisible(r.itemShown(kSteps[std::size_t(step)].item));
+    for (std::size_t i = 0; i < kContainers.size(); ++i)
+        m_containers[i]->setVisible(r.containerShown(int(i)));
+
+    m_display->setText(r.display());
+    m_endLabel->setText(r.endMessage());
+    m_endLabel->setVisible(r.endMessageShown());
+    m_fine->setVisible(r.fineShown());
+    m_ricomincia->setVisible(r.ricominciaShown());
+
+    m_messaggio->setText(r.messaggio());
+    m_messaggio->setVisible(r.messaggioShown());
+    m_contenitori->setText(r.contenitori());
+    m_contenitori->setVisible(r.contenitoriShown());
+
+    m_info->setVisible(r.rulesOpen());
+    m_chiudiInfo->setVisible(r.rulesOpen());
+    m_autori->setVisible(r.creditsOpen());
+    m_chiudiAutori->setVisible(r.creditsOpen());
+
+    for (const TimerRow& row : kTimers) {
+        const std::size_t i = std::size_t(row.which);
+        QTimer* t = m_timers[i];
+        if (!r.timerEnabled(row.which)) {
+            t->stop();
+        } else if (r.timerStarts(row.which) != m_timerStarts[i] || !t->isActive()) {
+            t->start();
+        }
+        m_timerStarts[i] = r.timerStarts(row.which);
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+
+// The fixed texts of the game screen (UTF-8). Runs of spaces are part of the texts.
+namespace gametext {
+
+inline constexpr const char* kTimeOut = "PECCATO, IL TEMPO E' SCADUTO. DEVI ESSERE PIU' VELOCE.";
+inline constexpr const char* kCompleted = "COMPLIMENTI !!! HAI TERMINATO IL GIOCO CON UN TEMPO DA CAMPIONE";
+inline constexpr const char* kBlankDisplay = " ";
+
+inline constexpr std::array<const char*, 4> kPraises{
+    "GRAZIE, DESIDERAVO PROPRIO UNO SPUNTINO!",
+    "OTTIMO, E' PROPRIO QUELLO CHE FA PER ME.",
+    "COMPLIMENTI, HAI TROVATO IL CONTENITORE GIUSTO",
+    "PERFETTO, SEI UN VERO ESPERTO NELLA RACCOLTA DIFFERENZIATA.",
+};
+
+inline constexpr const char* kVia = "VIA";
+inline constexpr const char* kPrendi = "PRENDI";
+inline constexpr const char* kAvanti = "AVANTI";
+inline constexpr const char* kPosa = "POSA";
+
+// How to play, one paragraph.
+inline constexpr const char* kRules =
+    "Quando premi il pulsante VIA si attivano i pulsanti con le frecce e sul campo di gioco compare un "
+    "\"rifiuto\"."
+    "   "
+    "Usando i pulsanti freccia muovi lo SMILE e portalo sopra il rifiuto, poi premi il pulsante PRENDI."
+    "    "
+    "Sempre con i pulsanti freccia porta ora lo SMILE sul contenitore adatto e premi il pulsante POSA."
+    "   "
+    "Se non accade nulla significa che non sei sul contenitore giusto."
+    "   "
+    "In caso contrario apparirà un messaggio di congratulazioni."
+    "   "
+    "A quel punto non ti resta che premere il pulsante AVANTI per proseguire nel gioco."
+    "   "
+    "E attenzione!"
+    "   "
+    "Devi essere molto veloce e preciso, perché il tempo scorre inesorabile e 200 secondi non sono molti "
+    "per completare tutti i livelli del gioco.";
+
+inline constexpr const char* kCredits =
+    "Questo gioco è stato ideato dagli alunni di una classe quinta della scuola primaria, "
+    "che lo hanno disegnato e scritto insieme alla loro maestra.";
+
+} // namespace gametext

@@ -1,0 +1,70 @@
+#include "ui/designlabel.h"
+
+#include "ui/bevel.h"
+#include "ui/captionlayout.h"
+
+#include <QPainter>
+#include <QTextLayout>
+
+#include <cmath>
+
+DesignLabel::DesignLabel(const ControlSpec& spec, QWidget* parent)
+    : QWidget(parent)
+    , m_back(toColor(spec.back))
+    , m_fore(toColor(spec.fore))
+    , m_align(spec.align)
+    , m_sunken(spec.sunken)
+    , m_fitted(spec.fitted)
+    , m_designSize(spec.box.pixels().size())
+{
+    QFont font(QString::fromUtf8(spec.fontFamily));
+    font.setPointSizeF(spec.fontPt);
+    setFont(font);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(spec.box.pixels());
+    setText(QString::fromUtf8(spec.caption));
+}
+
+DesignLabel::~DesignLabel() = default;
+
+int DesignLabel::inset() const { return m_sunken ? kBevelWidth : 0; }
+
+void DesignLabel::setText(const QString& caption)
+{
+    if (caption == m_caption && m_layout)
+        return;
+    m_caption = caption;
+    setAccessibleName(caption);
+    if (m_fitted)
+        fitToCaption();
+    m_layout = layoutCaption(m_caption, font(), width() - 2 * inset(), m_align);
+    update();
+}
+
+// Start from the design width each time, widen to the widest word, then take the height
+// of the lines: the same caption always gives the same box.
+void DesignLabel::fitToCaption()
+{
+    const int frame = 2 * inset();
+    const int width = std::max(m_designSize.width(),
+                               int(std::ceil(widestWord(m_caption, font()))) + frame);
+    const auto lines = layoutCaption(m_caption, font(), width - frame, m_align);
+    const int height = std::max(int(std::ceil(layoutHeight(*lines))), fontMetrics().height()) + frame;
+    resize(width, height);
+}
+
+void DesignLabel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (m_back.alpha() != 0)
+        p.fillRect(rect(), m_back);
+    const int in = inset();
+    p.save();
+    p.setClipRect(rect().adjusted(in, in, -in, -in));
+    p.setPen(m_fore);
+    m_layout->draw(&p, QPointF(in, in));
+    p.restore();
+    if (m_sunken)
+        drawSunkenBevel(p, rect());
+}

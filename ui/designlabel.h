@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ui/controlspec.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QTextLayout;
+
+// A label drawn on the window's surface: opaque or transparent, optionally in a sunken
+// border, its caption broken at spaces from the top of the box and cut off below it.
+// A fitted label keeps its top-left corner and takes the size of its caption instead.
+class DesignLabel : public QWidget {
+    Q_OBJECT
+public:
+    explicit DesignLabel(const ControlSpec& spec, QWidget* parent = nullptr);
+    ~DesignLabel() override;
+
+    QString text() const { return m_caption; }
+    void setText(const QString& caption);
+
+    QColor backgroundColor() const { return m_back; }
+    QColor textColor() const { return m_fore; }
+    TextAlign alignment() const { return m_align; }
+    bool isFitted() const { return m_fitted; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int inset() const;
+    void fitToCaption();
+
+    QString m_caption;
+    QColor m_back;
+    QColor m_fore;
+    TextAlign m_align;
+    bool m_sunken;
+    bool m_fitted;
+    QSize m_designSize;
+    std::unique_ptr<QTextLayout> m_layout;
+};

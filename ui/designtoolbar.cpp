@@ -1,0 +1,58 @@
+#include "ui/designtoolbar.h"
+
+#include "ui/svgpixmap.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QIcon>
+#include <QToolButton>
+
+DesignToolBar::DesignToolBar(const ToolBarSpec& spec, QWidget* client)
+    : QToolBar(client)
+{
+    setObjectName(QString::fromUtf8(spec.name));
+    setMovable(false);
+    setFloatable(false);
+    setAutoFillBackground(true);
+    setIconSize(QSize(16, 16));
+    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    setGeometry(0, 0, client->width(), px(spec.heightTwips));
+    client->installEventFilter(this);
+
+    int position = 0;
+    for (const ToolButtonSpec& b : spec.buttons) {
+        ++position;
+        QIcon icon;
+        icon.addPixmap(svgPixmap(QString::fromUtf8(b.icon16), QSize(16, 16), 1.0));
+        icon.addPixmap(svgPixmap(QString::fromUtf8(b.icon16), QSize(16, 16), 2.0));
+        QAction* action = addAction(icon, QString::fromUtf8(b.caption));
+        QWidget* button = widgetForAction(action);
+        button->setObjectName(objectName() + u'(' + QString::number(position) + u')');
+        button->setFixedSize(spec.buttonSize);
+        button->setAccessibleName(QString::fromUtf8(b.caption).trimmed());
+        button->installEventFilter(this);
+        connect(action, &QAction::triggered, this, [this, position] { emit buttonClicked(position); });
+    }
+}
+
+QWidget* DesignToolBar::buttonAt(int position) const
+{
+    const auto list = actions();
+    if (position < 1 || position > list.size())
+        return nullptr;
+    return widgetForAction(list.at(position - 1));
+}
+
+int DesignToolBar::buttonCount() const { return int(actions().size()); }
+
+// Stays as wide as the client area whatever the window's size; its buttons show no
+// tooltip (a tool button would otherwise repeat its caption).
+bool DesignToolBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        resize(parentWidget()->width(), height());
+    if (event->type() == QEvent::ToolTip && watched != parentWidget())
+        return true;
+    return QToolBar::eventFilter(watched, event);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ui/twips.h"
+
+#include <QToolBar>
+
+#include <span>
+
+struct ToolButtonSpec {
+    const char* caption;   // UTF-8, spaces kept
+    const char* icon16;    // resource path of the 16 x 16 image shown above the caption
+};
+
+struct ToolBarSpec {
+    const char* name;
+    int heightTwips;
+    QSize buttonSize;      // pixels
+    std::span<const ToolButtonSpec> buttons;
+};
+
+// A toolbar docked over the top edge of a window's client area and stretched to its
+// width. It tells a click by the button's position, counted from 1 at the left.
+class DesignToolBar : public QToolBar {
+    Q_OBJECT
+public:
+    DesignToolBar(const ToolBarSpec& spec, QWidget* client);
+
+    QWidget* buttonAt(int position) const;
+    int buttonCount() const;
+
+signals:
+    void buttonClicked(int position);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};

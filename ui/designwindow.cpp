@@ -1,0 +1,123 @@
+#include "ui/designwindow.h"
+
+#include "ui/designlabel.h"
+#include "ui/designtoolbar.h"
+#include "ui/facebutton.h"
+#include "ui/picturebox.h"
+#include "ui/shapebox.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QScreen>
+
+#include <ranges>
+
+DesignWindow::DesignWindow(const WindowSpec& spec, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                              | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , m_client(new QWidget(this))
+    , m_designSize(spec.design.pixels().size())
+{
+    setObjectName(QString::fromUtf8(spec.name));
+    setWindowTitle(QString::fromUtf8(spec.caption));
+    if (spec.icon32) {
+        QIcon icon;
+        icon.addFile(QString::fromUtf8(spec.icon32), QSize(32, 32));
+        if (spec.icon16)
+            icon.addFile(QString::fromUtf8(spec.icon16), QSize(16, 16));
+        setWindowIcon(icon);
+    }
+    m_client->setObjectName(objectName() + QStringLiteral(".client"));
+    m_client->setAutoFillBackground(true);
+    QPalette palette = m_client->palette();
+    palette.setColor(QPalette::Window, toColor(spec.background));
+    m_client->setPalette(palette);
+    m_client->setMinimumSize(1, 1);
+    setCentralWidget(m_client);
+    resize(m_designSize);
+}
+
+QWidget* DesignWindow::create(const ControlSpec& spec)
+{
+    QWidget* w = nullptr;
+    switch (spec.kind) {
+    case ControlKind::Button: {
+        auto* button = new FaceButton(spec, m_client);
+        button->setGeometry(spec.box.pixels());
+        m_buttons.append(button);
+        w = button;
+        break;
+    }
+    case ControlKind::Label:
+        w = new DesignLabel(spec, m_client);
+        break;
+    case ControlKind::Picture:
+        w = new PictureBox(spec, m_client);
+        break;
+    case ControlKind::Shape:
+        w = new ShapeBox(spec, m_client);
+        break;
+    }
+    w->setObjectName(spec.objectName());
+    w->setEnabled(spec.enabled);
+    w->setVisible(spec.visible);
+    m_controls.insert(w->objectName(), w);
+    return w;
+}
+
+void DesignWindow::addControls(std::span<const ControlSpec> topFirst)
+{
+    // A child created later lies above the ones before it, so build from the bottom up.
+    for (const ControlSpec& spec : std::views::reverse(topFirst))
+        create(spec);
+    restack();
+}
+
+DesignToolBar* DesignWindow::addDesignToolBar(const ToolBarSpec& spec)
+{
+    m_toolBar = new DesignToolBar(spec, m_client);
+    m_controls.insert(m_toolBar->objectName(), m_toolBar);
+    restack();
+    return m_toolBar;
+}
+
+void DesignWindow::restack()
+{
+    for (QWidget* button : std::as_const(m_buttons))
+        button->raise();
+    if (m_toolBar)
+        m_toolBar->raise();
+}
+
+void DesignWindow::setTabOrder(std::span<const char* const> names)
+{
+    QWidget* previous = nullptr;
+    for (const char* name : names) {
+        QWidget* w = control(QString::fromUtf8(name));
+        if (!w)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+void DesignWindow::showAsDesigned()
+{
+    QSize size = m_designSize;
+    if (const QWidget* menu = menuWidget())
+        size.rheight() += menu->sizeHint().height();
+    resize(size);
+    if (const QScreen* screen = this->screen()) {
+        QRect area(QPoint(0, 0), size);
+        area.moveCenter(screen->availableGeometry().center());
+        move(area.topLeft());
+    }
+    showMaximized();
+}
+
+void DesignWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    emit closedByFrame();
+}

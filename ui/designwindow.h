@@ -1,0 +1,60 @@
+#pragma once
+
+#include "ui/controlspec.h"
+
+#include <QHash>
+#include <QMainWindow>
+
+#include <span>
+
+class DesignToolBar;
+struct ToolBarSpec;
+
+struct WindowSpec {
+    const char* name;
+    const char* caption;   // UTF-8
+    Rgb background;
+    const char* icon32 = nullptr;   // nullptr: the window sets no icon of its own
+    const char* icon16 = nullptr;
+    TwipRect design{0, 0, 11880, 8310};   // the designed client area
+};
+
+// A top-level screen built from tables: a fixed-size design area on a background colour,
+// shown maximized with a close box and no minimize or maximize button. Controls are
+// placed relative to the client area and never moved or scaled.
+class DesignWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit DesignWindow(const WindowSpec& spec, QWidget* parent = nullptr);
+
+    QWidget* client() const { return m_client; }
+
+    // Builds controls from a table written top first: where two overlap, the earlier lies
+    // on top. Buttons always lie above labels, pictures and shapes, the toolbar above all.
+    void addControls(std::span<const ControlSpec> topFirst);
+    DesignToolBar* addDesignToolBar(const ToolBarSpec& spec);
+    void setTabOrder(std::span<const char* const> names);
+
+    QWidget* control(const QString& name) const { return m_controls.value(name); }
+    template <class T> T* control(const QString& name) const { return qobject_cast<T*>(control(name)); }
+
+    // Centres the restored window on the screen and shows it maximized.
+    void showAsDesigned();
+
+signals:
+    // The window was closed from its frame or by the system, not by the program.
+    void closedByFrame();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* create(const ControlSpec& spec);
+    void restack();
+
+    QWidget* m_client;
+    QSize m_designSize;
+    QHash<QString, QWidget*> m_controls;
+    QList<QWidget*> m_buttons;
+    DesignToolBar* m_toolBar = nullptr;
+};

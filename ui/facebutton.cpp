@@ -1,0 +1,52 @@
+#include "ui/facebutton.h"
+
+#include "ui/bevel.h"
+#include "ui/svgpixmap.h"
+
+#include <QPainter>
+
+FaceButton::FaceButton(const ControlSpec& spec, QWidget* parent)
+    : QPushButton(QString::fromUtf8(spec.caption), parent)
+    , m_face(toColor(spec.back))
+    , m_picture(spec.picture ? QString::fromUtf8(spec.picture) : QString())
+    , m_pictureSize(spec.pictureWidth, spec.pictureHeight)
+{
+    QFont font(QString::fromUtf8(spec.fontFamily));
+    font.setPointSizeF(spec.fontPt);
+    setFont(font);
+    if (spec.tooltip)
+        setToolTip(QString::fromUtf8(spec.tooltip));
+    if (!m_picture.isEmpty())
+        setAccessibleName(toolTip().isEmpty() ? QString::fromUtf8(spec.name) : toolTip());
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void FaceButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, m_face);
+    if (isDown()) {
+        drawSunkenBevel(p, r);
+    } else {
+        drawRaisedBevel(p, r);
+    }
+    const QPoint shift = isDown() ? QPoint(1, 1) : QPoint(0, 0);
+
+    if (!m_picture.isEmpty()) {
+        const QPixmap pm = svgPixmap(m_picture, m_pictureSize, devicePixelRatioF(), !isEnabled());
+        const QRect target(QPoint(0, 0), m_pictureSize);
+        p.drawPixmap(target.translated(r.center() - target.center() + shift), pm);
+    }
+    if (!text().isEmpty()) {
+        p.setFont(font());
+        p.setPen(isEnabled() ? QColor(Qt::black) : QColor(0x80, 0x80, 0x80));
+        p.drawText(r.translated(shift), Qt::AlignCenter, text());
+    }
+    if (hasFocus()) {
+        QPen pen(Qt::black, 1, Qt::DotLine);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(4, 4, -5, -5));
+    }
+}

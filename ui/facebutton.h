@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/controlspec.h"
+
+#include <QPushButton>
+
+// A button whose face is painted flat in its own colour inside a raised bevel, with a
+// centred caption and a centred picture that is greyed while the button is disabled.
+class FaceButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit FaceButton(const ControlSpec& spec, QWidget* parent = nullptr);
+
+    QColor faceColor() const { return m_face; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor m_face;
+    QString m_picture;
+    QSize m_pictureSize;
+};

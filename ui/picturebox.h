@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ui/controlspec.h"
+
+#include <QWidget>
+
+// A picture at its own size, never stretched, optionally inside a sunken 2-pixel border.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(const ControlSpec& spec, QWidget* parent = nullptr);
+
+    QString picture() const { return m_picture; }
+    QRect pictureRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_picture;
+    bool m_sunken;
+};

@@ -1,0 +1,37 @@
+#include "ui/shapebox.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+ShapeBox::ShapeBox(const ControlSpec& spec, QWidget* parent)
+    : QWidget(parent)
+    , m_fill(toColor(spec.back))
+    , m_border(toColor(spec.fore))
+    , m_borderPx(spec.borderPx)
+    , m_rounded(spec.rounded)
+{
+    setGeometry(spec.box.pixels());
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void ShapeBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QRectF outer = rect();
+    if (!m_rounded) {
+        p.fillRect(rect(), m_border);
+        p.fillRect(rect().adjusted(m_borderPx, m_borderPx, -m_borderPx, -m_borderPx), m_fill);
+        return;
+    }
+    // Corner radius grows with the shorter side, as rounded rectangles usually do.
+    const qreal radius = std::min(outer.width(), outer.height()) / 6.0;
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath border;
+    border.addRoundedRect(outer, radius, radius);
+    p.fillPath(border, m_border);
+    const qreal b = m_borderPx;
+    QPainterPath fill;
+    fill.addRoundedRect(outer.adjusted(b, b, -b, -b), std::max(radius - b, 0.0), std::max(radius - b, 0.0));
+    p.fillPath(fill, m_fill);
+}

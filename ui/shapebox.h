@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/controlspec.h"
+
+#include <QWidget>
+
+// A filled rectangle, square or rounded, with its border drawn inside its bounds.
+class ShapeBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit ShapeBox(const ControlSpec& spec, QWidget* parent = nullptr);
+
+    QColor fillColor() const { return m_fill; }
+    QColor borderColor() const { return m_border; }
+    int borderWidth() const { return m_borderPx; }
+    bool isRounded() const { return m_rounded; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor m_fill;
+    QColor m_border;
+    int m_borderPx;
+    bool m_rounded;
+};
