@@ -3,6 +3,7 @@
 #include "ui/twips.h"
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 
 #include <cstdint>
@@ -40,10 +41,20 @@ struct ControlSpec {
     int borderPx = 0;              // shape border, drawn inside the bounds
     bool rounded = false;
     const char* fontFamily = kCaptionFont;
+    const char* fallbackFamily = nullptr;   // asked for where fontFamily is not installed
 
     QString objectName() const
     {
         const QString base = QString::fromUtf8(name);
         return index < 0 ? base : base + u'(' + QString::number(index) + u')';
+    }
+
+    QFont font() const
+    {
+        QFont f(QString::fromUtf8(fontFamily));
+        if (fallbackFamily)
+            f.setFamilies({QString::fromUtf8(fontFamily), QString::fromUtf8(fallbackFamily)});
+        f.setPointSizeF(fontPt);
+        return f;
     }
 };

@@ -17,9 +17,7 @@ DesignLabel::DesignLabel(const ControlSpec& spec, QWidget* parent)
     , m_fitted(spec.fitted)
     , m_designSize(spec.box.pixels().size())
 {
-    QFont font(QString::fromUtf8(spec.fontFamily));
-    font.setPointSizeF(spec.fontPt);
-    setFont(font);
+    setFont(spec.font());
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(spec.box.pixels());

@@ -27,12 +27,32 @@ DesignToolBar::DesignToolBar(const ToolBarSpec& spec, QWidget* client)
         icon.addPixmap(svgPixmap(QString::fromUtf8(b.icon16), QSize(16, 16), 1.0));
         icon.addPixmap(svgPixmap(QString::fromUtf8(b.icon16), QSize(16, 16), 2.0));
         QAction* action = addAction(icon, QString::fromUtf8(b.caption));
+        action->setIconText(action->text());   // keep the caption's spaces: they centre it
         QWidget* button = widgetForAction(action);
         button->setObjectName(objectName() + u'(' + QString::number(position) + u')');
         button->setFixedSize(spec.buttonSize);
         button->setAccessibleName(QString::fromUtf8(b.caption).trimmed());
         button->installEventFilter(this);
         connect(action, &QAction::triggered, this, [this, position] { emit buttonClicked(position); });
+    }
+    fitCaptions(spec.buttonSize.width());
+}
+
+// Captions keep the platform's default family; where the longest one would be cut short
+// in a button of the fixed width, all of them get a slightly smaller size.
+void DesignToolBar::fitCaptions(int buttonWidth)
+{
+    QFont font = this->font();
+    auto fits = [&] {
+        for (QAction* action : actions())
+            if (widgetForAction(action)->sizeHint().width() > buttonWidth)
+                return false;
+        return true;
+    };
+    while (!fits() && font.pointSizeF() > 6.0) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        for (QAction* action : actions())
+            widgetForAction(action)->setFont(font);
     }
 }
 

@@ -33,4 +33,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void fitCaptions(int buttonWidth);
 };

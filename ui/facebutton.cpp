@@ -11,9 +11,7 @@ FaceButton::FaceButton(const ControlSpec& spec, QWidget* parent)
     , m_picture(spec.picture ? QString::fromUtf8(spec.picture) : QString())
     , m_pictureSize(spec.pictureWidth, spec.pictureHeight)
 {
-    QFont font(QString::fromUtf8(spec.fontFamily));
-    font.setPointSizeF(spec.fontPt);
-    setFont(font);
+    setFont(spec.font());
     if (spec.tooltip)
         setToolTip(QString::fromUtf8(spec.tooltip));
     if (!m_picture.isEmpty())

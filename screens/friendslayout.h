@@ -1,0 +1,40 @@
+#pragma once
+
+#include "screens/accessibletext.h"
+#include "ui/controlspec.h"
+#include "ui/designwindow.h"
+
+#include <Qt>
+
+#include <span>
+
+// The friends screen as its layout tables give it.
+namespace friendslayout {
+
+extern const WindowSpec kWindow;
+
+// Every control of the screen, top first in the drawing order.
+std::span<const ControlSpec> controls();
+
+// Names read out for the photographs.
+std::span<const AccessibleText> accessibleTexts();
+
+struct MenuCommand {
+    const char* name;
+    const char* caption;   // '&' marks the access letter
+    Qt::Key shortcut;
+};
+
+struct MenuSpec {
+    const char* name;
+    const char* caption;
+    std::span<const MenuCommand> commands;
+};
+
+// The one menu of the menu bar, FILE.
+extern const MenuSpec kFileMenu;
+
+inline constexpr const char* kIndexCommand = "mnuFileIndice";
+inline constexpr const char* kExitCommand = "mnuFileEsci";
+
+} // namespace friendslayout

@@ -1,0 +1,43 @@
+#include "screens/friendsscreen.h"
+
+#include "screens/friendslayout.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+FriendsScreen::FriendsScreen(QWidget* parent)
+    : DesignWindow(friendslayout::kWindow, parent)
+{
+    addControls(friendslayout::controls());
+    applyAccessibleTexts(*this, friendslayout::accessibleTexts());
+
+    // The client area begins below the menu bar.
+    auto* bar = new QMenuBar(this);
+    setMenuBar(bar);
+    const friendslayout::MenuSpec& spec = friendslayout::kFileMenu;
+    m_fileMenu = bar->addMenu(QString::fromUtf8(spec.caption));
+    m_fileMenu->setObjectName(QString::fromUtf8(spec.name));
+    for (const friendslayout::MenuCommand& c : spec.commands) {
+        QAction* action = m_fileMenu->addAction(QString::fromUtf8(c.caption));
+        action->setObjectName(QString::fromUtf8(c.name));
+        action->setShortcut(QKeySequence(c.shortcut));
+        action->setShortcutVisibleInContextMenu(true);
+        // Also on the window itself, so the key works whenever the window is active.
+        addAction(action);
+    }
+
+    connect(command(QString::fromUtf8(friendslayout::kIndexCommand)), &QAction::triggered, this,
+            &FriendsScreen::indexRequested);
+    connect(command(QString::fromUtf8(friendslayout::kExitCommand)), &QAction::triggered, this,
+            &FriendsScreen::exitRequested);
+}
+
+QAction* FriendsScreen::command(const QString& name) const
+{
+    for (QAction* action : m_fileMenu->actions()) {
+        if (action->objectName() == name)
+            return action;
+    }
+    return nullptr;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "screens/accessibletext.h"
+#include "ui/controlspec.h"
+#include "ui/designtoolbar.h"
+#include "ui/designwindow.h"
+
+#include <span>
+
+// The index screen as its layout tables give it.
+namespace indexlayout {
+
+extern const WindowSpec kWindow;
+extern const ToolBarSpec kToolBar;
+
+// Every control of the screen, top first in the drawing order.
+std::span<const ControlSpec> controls();
+
+// The keyboard's order through the buttons, then the toolbar.
+std::span<const char* const> tabOrder();
+
+// Names read out for the controls that show only a picture.
+std::span<const AccessibleText> accessibleTexts();
+
+inline constexpr const char* kFirstFocus = "cmd_gioco1";
+inline constexpr const char* kGameButton = "cmd_gioco1";
+inline constexpr const char* kFriendsButton = "cmd_amici";
+inline constexpr const char* kRulesButton = "cmd_info1";
+inline constexpr const char* kCloseRulesButton = "cmd_esci1";
+inline constexpr const char* kRulesText = "lbl_istruzioni";
+
+// The greeting's font, and the playful face drawn where that one is not installed
+// (Debian: fonts-comfortaa).
+inline constexpr const char* kGreetingFamily = "Lego";
+inline constexpr const char* kGreetingFallback = "Comfortaa";
+
+} // namespace indexlayout

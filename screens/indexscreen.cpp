@@ -1,0 +1,42 @@
+#include "screens/indexscreen.h"
+
+#include "screens/indexlayout.h"
+#include "ui/designtoolbar.h"
+
+#include <QAbstractButton>
+
+IndexScreen::IndexScreen(QWidget* parent)
+    : DesignWindow(indexlayout::kWindow, parent)
+{
+    addControls(indexlayout::controls());
+    m_toolBar = addDesignToolBar(indexlayout::kToolBar);
+    setTabOrder(indexlayout::tabOrder());
+
+    applyAccessibleTexts(*this, indexlayout::accessibleTexts());
+
+    auto button = [this](const char* name) { return control<QAbstractButton>(QString::fromUtf8(name)); };
+    m_rulesText = control(QString::fromUtf8(indexlayout::kRulesText));
+    m_closeRules = control(QString::fromUtf8(indexlayout::kCloseRulesButton));
+
+    connect(button(indexlayout::kRulesButton), &QAbstractButton::clicked, this, &IndexScreen::openRules);
+    connect(button(indexlayout::kCloseRulesButton), &QAbstractButton::clicked, this, &IndexScreen::closeRules);
+    connect(button(indexlayout::kGameButton), &QAbstractButton::clicked, this, &IndexScreen::gameRequested);
+    connect(button(indexlayout::kFriendsButton), &QAbstractButton::clicked, this, &IndexScreen::friendsRequested);
+    // The toolbar has the one button, ESCI.
+    connect(m_toolBar, &DesignToolBar::buttonClicked, this, &IndexScreen::exitRequested);
+
+    control(QString::fromUtf8(indexlayout::kFirstFocus))->setFocus();
+}
+
+// Neither handler looks at the current state: opening twice leaves the rules open.
+void IndexScreen::openRules()
+{
+    m_rulesText->show();
+    m_closeRules->show();
+}
+
+void IndexScreen::closeRules()
+{
+    m_closeRules->hide();
+    m_rulesText->hide();
+}
