@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/gamerules.h"
+
+#include <QTest>
+
+// Drives GameRules the way a child would: along a shortest path of arrow moves.
+namespace rulesfixture {
+
+inline void walkTo(GameRules& rules, int target)
+{
+    while (rules.posizione() % 10 < target % 10)
+        rules.move(Direction::Up);
+    while (rules.posizione() % 10 > target % 10)
+        rules.move(Direction::Down);
+    while (rules.posizione() / 10 < target / 10)
+        rules.move(Direction::Left);
+    while (rules.posizione() / 10 > target / 10)
+        rules.move(Direction::Right);
+}
+
+// Plays steps 0 .. step-1 completely, leaving the game in Next step (or Seek 0 for step 0).
+inline void playUpTo(GameRules& rules, int step)
+{
+    for (int k = 0; k < step; ++k) {
+        rules.clickPickUp(k);
+        walkTo(rules, kSteps[std::size_t(k)].pickUpCell);
+        rules.clickPickUp(k);
+        walkTo(rules, kSteps[std::size_t(k)].dropCell);
+        rules.clickDrop(k);
+    }
+}
+
+} // namespace rulesfixture
