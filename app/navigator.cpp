@@ -1,6 +1,8 @@
 #include "app/navigator.h"
 
 #include "game/gamescreen.h"
+#include "screens/friendsscreen.h"
+#include "screens/indexscreen.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -17,13 +19,24 @@ void Navigator::start(Screen first) { open(first); }
 DesignWindow* Navigator::create(Screen screen)
 {
     switch (screen) {
-    case Screen::Game:
-    case Screen::Index:
-    case Screen::Friends: {
+    case Screen::Index: {
+        auto* index = new IndexScreen;
+        connect(index, &IndexScreen::gameRequested, this, [this] { goTo(Screen::Game); });
+        connect(index, &IndexScreen::friendsRequested, this, [this] { goTo(Screen::Friends); });
+        connect(index, &IndexScreen::exitRequested, this, &Navigator::exit);
+        return index;
+    }
+    case Screen::Game: {
         auto* game = new GameScreen;
         connect(game, &GameScreen::exitRequested, this, &Navigator::exit);
         connect(game, &GameScreen::restartRequested, this, [this] { goTo(Screen::Game); });
         return game;
+    }
+    case Screen::Friends: {
+        auto* friends = new FriendsScreen;
+        connect(friends, &FriendsScreen::indexRequested, this, [this] { goTo(Screen::Index); });
+        connect(friends, &FriendsScreen::exitRequested, this, &Navigator::exit);
+        return friends;
     }
     }
     return nullptr;
@@ -32,7 +45,6 @@ DesignWindow* Navigator::create(Screen screen)
 void Navigator::open(Screen screen)
 {
     DesignWindow* window = create(screen);
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
     connect(window, &DesignWindow::closedByFrame, this, &Navigator::exit);
     m_current = window;
     m_screen = screen;

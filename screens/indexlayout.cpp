@@ -52,6 +52,8 @@ constexpr const char* kIstruzioni =
 
 constexpr double kLargePt = 15.75;
 
+// Top first: the rules text covers the photograph when shown; the buttons lie above
+// everything whatever their row.
 constexpr std::array<ControlSpec, 10> kControls{{
     {.name = "cmd_amici", .kind = ControlKind::Button, .box = {9840, 4440, 975, 975}, .back = 0xFFFFC0,
      .picture = ":/icons/recycling.svg", .pictureWidth = 60, .pictureHeight = 58},

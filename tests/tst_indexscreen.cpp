@@ -185,7 +185,7 @@ void TestIndexScreen::window()
 }
 
 // Every control at its place and size, in pixels, and shown or hidden as it opens; the
-// window is larger than the design and nothing follows its size.
+// window is larger than the design area and nothing follows its size.
 void TestIndexScreen::placesInLargerWindow_data()
 {
     QTest::addColumn<QString>("name");
@@ -379,10 +379,8 @@ void TestIndexScreen::greetingFontFallsBack()
     const QString drawn = QFontInfo(l->font()).family();
     if (installed.contains(u"Lego"_s))
         QCOMPARE(drawn, u"Lego"_s);
-    else if (installed.contains(u"Comfortaa"_s))
-        QCOMPARE(drawn, u"Comfortaa"_s);
     else
-        QSKIP("neither Lego nor Comfortaa (Debian: fonts-comfortaa) is installed");
+        QCOMPARE(drawn, u"Comfortaa"_s);   // the project's package list installs fonts-comfortaa
 }
 
 void TestIndexScreen::photograph()
@@ -514,8 +512,8 @@ void TestIndexScreen::opaqueControlsLieOnTop()
     QCOMPARE(differing, 0);
 }
 
-// Single pixels of the grabbed window: the navy beyond the design, the rounded panel, the
-// heading's background, the greeting's text standing on the panel.
+// Single pixels of the grabbed window: the navy beyond the design area, the rounded panel,
+// the sunken borders, the heading's background, the greeting standing on the panel.
 void TestIndexScreen::probePixels_data()
 {
     QTest::addColumn<QPoint>("at");
@@ -524,8 +522,8 @@ void TestIndexScreen::probePixels_data()
     const QColor navy(0x00, 0x00, 0x80);
     const QColor blue(0x00, 0x00, 0xC0);
     const QColor grey(0xE0, 0xE0, 0xE0);
-    QTest::newRow("navy right of the design") << QPoint(1000, 300) << navy;
-    QTest::newRow("navy below the design") << QPoint(400, 700) << navy;
+    QTest::newRow("navy right of the design area") << QPoint(1000, 300) << navy;
+    QTest::newRow("navy below the design area") << QPoint(400, 700) << navy;
     QTest::newRow("navy far corner") << QPoint(1099, 799) << navy;
     QTest::newRow("navy between toolbar and title") << QPoint(20, 45) << navy;
     QTest::newRow("navy where the rules text would be") << QPoint(15, 500) << navy;
@@ -541,6 +539,10 @@ void TestIndexScreen::probePixels_data()
     QTest::newRow("navy in the rounded corner") << QPoint(305, 169) << navy;
     QTest::newRow("navy in the bottom-right corner") << QPoint(751, 423) << navy;
     QTest::newRow("lbl_gioco1 background") << QPoint(388, 224) << QColor(0xFF, 0xFF, 0xC0);
+    QTest::newRow("lbl_gioco1 sunken border, left") << QPoint(384, 224) << QColor(0x80, 0x80, 0x80);
+    QTest::newRow("lbl_gioco1 sunken border, right") << QPoint(648, 224) << QColor(Qt::white);
+    QTest::newRow("photo's sunken border, left") << QPoint(32, 300) << QColor(0x80, 0x80, 0x80);
+    QTest::newRow("photo's sunken border, bottom") << QPoint(150, 450) << QColor(Qt::white);
     QTest::newRow("greeting has no background") << QPoint(631, 415) << blue;
 }
 
@@ -593,8 +595,12 @@ void TestIndexScreen::rulesOverlay()
     // The photograph is covered, never hidden; nothing else changes.
     QVERIFY(w->control(u"img_mr_tumbo"_s)->isVisible());
     QVERIFY(w->control(u"cmd_info1"_s)->isVisible());
-    const QImage photo = regionOf(grabImage(*w), *w, *w->control(u"img_mr_tumbo"_s));
+    const QImage window = grabImage(*w);
+    const QImage photo = regionOf(window, *w, *w->control(u"img_mr_tumbo"_s));
     QCOMPARE(photo == closedPhoto, !open);
+    // The rules text's sunken border, or the navy where it is not.
+    const QColor edge = window.pixelColor(w->client()->mapTo(w.get(), QPoint(8, 500)));
+    QCOMPARE(edge, open ? QColor(0x80, 0x80, 0x80) : QColor(0x00, 0x00, 0x80));
 }
 
 // The three ways out are signals, and they work with the rules open as well.

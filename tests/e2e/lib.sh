@@ -1,0 +1,124 @@
+# Shared by the end-to-end tests: a private X display with openbox, the real executable,
+# and xdotool to click and type as a child would. Source it; it cleans up on exit.
+set -u
+
+MRTUMBO=${MRTUMBO:?path of the mrtumbo executable}
+E2E_TMP=$(mktemp -d)
+E2E_PIDS=""
+
+e2e_cleanup() {
+    for pid in $E2E_PIDS; do kill "$pid" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+note() { echo "-- $*"; }
+
+# Starts Xvfb on a free display number and openbox on it.
+start_display() {
+    local n
+    for n in $(seq 90 140); do
+        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+        Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+        E2E_PIDS="$E2E_PIDS $!"
+        export DISPLAY=":$n"
+        for _ in $(seq 1 100); do
+            xdpyinfo >/dev/null 2>&1 && break
+            sleep 0.1
+        done
+        xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on :$n"
+        openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+        E2E_PIDS="$E2E_PIDS $!"
+        for _ in $(seq 1 300); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+            sleep 0.1
+        done
+        fail "openbox did not start"
+    done
+    fail "no free display number"
+}
+
+# Starts the game in the background; its output goes to files, its pid to GAME_PID.
+start_game() {
+    "$MRTUMBO" >"$E2E_TMP/game.out" 2>"$E2E_TMP/game.err" &
+    GAME_PID=$!
+}
+
+# Waits for the game to end and checks it ended with status 0 and printed nothing.
+expect_exit_ok() {
+    local status=0
+    for _ in $(seq 1 100); do
+        kill -0 "$GAME_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$GAME_PID" 2>/dev/null && fail "the game did not end"
+    wait "$GAME_PID" || status=$?
+    [ "$status" -eq 0 ] || fail "exit status $status"
+    [ -s "$E2E_TMP/game.out" ] && fail "printed: $(cat "$E2E_TMP/game.out")"
+    [ -s "$E2E_TMP/game.err" ] && fail "printed: $(cat "$E2E_TMP/game.err")"
+    note "the game ended with status 0"
+}
+
+# Prints the id of the game's visible top-level window whose title is exactly $1.
+window_named() {
+    xdotool search --onlyvisible --pid "$GAME_PID" --name "^$1\$" 2>/dev/null | head -n 1
+}
+
+# Waits until the one visible window of the game has title $1; prints its id.
+wait_for_window() {
+    local id=""
+    for _ in $(seq 1 100); do
+        id=$(window_named "$1")
+        [ -n "$id" ] && break
+        sleep 0.1
+    done
+    [ -n "$id" ] || fail "no window titled '$1'"
+    echo "$id"
+}
+
+# The number of visible top-level windows the game has open.
+visible_windows() {
+    xdotool search --onlyvisible --pid "$GAME_PID" --name '.' 2>/dev/null | wc -l
+}
+
+# Waits until the game shows exactly one window, titled $1.
+expect_only_window() {
+    local id
+    id=$(wait_for_window "$1")
+    for _ in $(seq 1 50); do
+        [ "$(visible_windows)" -eq 1 ] && break
+        sleep 0.1
+    done
+    [ "$(visible_windows)" -eq 1 ] || fail "$(visible_windows) windows open, expected only '$1'"
+    note "only '$1' is open"
+    echo "$id" >"$E2E_TMP/current"
+}
+
+current_window() { cat "$E2E_TMP/current"; }
+
+# The client area's origin on the screen, under the window manager's frame.
+client_origin() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}'
+}
+
+# Clicks at a point given in twips of the client area (the layout's own units).
+click_twips() {
+    local id=$1 left=$2 top=$3 ox oy
+    read -r ox oy <<<"$(client_origin "$id")"
+    xdotool mousemove --sync $((ox + left / 15)) $((oy + top / 15)) click 1
+}
+
+# Clicks in the middle of a control given by its box in twips.
+click_control() {
+    local id=$1 left=$2 top=$3 width=$4 height=$5
+    click_twips "$id" $((left + width / 2)) $((top + height / 2))
+}
+
+press() {
+    local id=$1
+    shift
+    xdotool windowactivate --sync "$id" key --clearmodifiers "$@" 2>/dev/null ||
+        xdotool key --window "$id" --clearmodifiers "$@"
+}

@@ -1,0 +1,33 @@
+#!/bin/bash
+# Moves between the screens with the mouse and the keys, as a child would, and every way
+# out: the friends screen's F2 and F4, and the window manager's close on each screen.
+. "$(dirname "$0")/lib.sh"
+start_display
+
+INDEX="A che gioco giochiamo?"
+GAME="Mr.Tumbo & Duvozar"
+FRIENDS="Gli amici di Mr. Tumbo"
+
+start_game
+expect_only_window "$INDEX"
+click_control "$(current_window)" 9840 4440 975 975    # cmd_amici
+expect_only_window "$FRIENDS"
+press "$(current_window)" F2
+expect_only_window "$INDEX"
+click_control "$(current_window)" 9840 4440 975 975
+expect_only_window "$FRIENDS"
+press "$(current_window)" F4
+expect_exit_ok
+
+# Closing any screen from its frame ends the program.
+for screen in index game friends; do
+    start_game
+    expect_only_window "$INDEX"
+    case $screen in
+        game) click_control "$(current_window)" 9840 3000 855 735; expect_only_window "$GAME" ;;
+        friends) click_control "$(current_window)" 9840 4440 975 975; expect_only_window "$FRIENDS" ;;
+    esac
+    press "$(current_window)" alt+F4                    # openbox: close the active window
+    expect_exit_ok
+    note "closing the $screen screen ended the program"
+done
