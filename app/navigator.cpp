@@ -4,12 +4,15 @@
 #include "screens/friendsscreen.h"
 #include "screens/indexscreen.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTimer>
 
 Navigator::Navigator(QObject* parent)
     : QObject(parent)
 {
+    // Between closing one screen and opening the next no window is open; the program
+    // ends only through an exit or when the open screen is closed from its frame.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
 }
 
 Navigator::~Navigator() { delete m_current.data(); }
@@ -88,5 +91,5 @@ void Navigator::exit()
     close(m_current);
     m_current = nullptr;
     emit exited();
-    QCoreApplication::exit(0);
+    QGuiApplication::exit(0);
 }

@@ -30,9 +30,6 @@ int runGame(int argc, char** argv)
     qInstallMessageHandler(previous);
 
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/composter_32.svg")));
-    // Between closing one screen and opening the next no window is open; the program
-    // ends only through an exit or when the open screen is closed from its frame.
-    QApplication::setQuitOnLastWindowClosed(false);
     Navigator navigator;
     navigator.start(Navigator::Screen::Index);
     return QApplication::exec();

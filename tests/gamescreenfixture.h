@@ -15,10 +15,11 @@ namespace fixture {
 inline QString str(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // Fails the running test on any warning the program prints. The offscreen platform's own
-// note that it cannot pass size hints on to a window manager is no message of ours.
+// notes on what it cannot do for a window manager (size hints, raise, keyboard grabs) are
+// no messages of ours.
 inline void failOnAnyWarning()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints).*")));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support ).*")));
 }
 
 inline QWidget* widget(const DesignWindow& w, const QString& name)

@@ -1,0 +1,262 @@
+// Moves between the three screens and every way out, through the real navigator.
+#include "app/navigator.h"
+#include "game/gamescreen.h"
+#include "gamescreenfixture.h"
+#include "screens/friendsscreen.h"
+#include "screens/indexscreen.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QTimer>
+
+using namespace fixture;
+using Screen = Navigator::Screen;
+
+Q_DECLARE_METATYPE(Navigator::Screen)
+
+namespace {
+
+// A step of a path: what the child does on the screen that is open.
+enum class Action { GameButton, FriendsButton, IndexToolBar, GameToolBarEsci, Fine, Ricomincia, F2, F4,
+                    MenuThenT, MenuThenE, MenuThenEsc, CloseBox };
+
+const char* screenTitle(Screen s)
+{
+    switch (s) {
+    case Screen::Index: return "A che gioco giochiamo?";
+    case Screen::Game: return "Mr.Tumbo & Duvozar";
+    case Screen::Friends: return "Gli amici di Mr. Tumbo";
+    }
+    return "";
+}
+
+QList<DesignWindow*> visibleScreens()
+{
+    QList<DesignWindow*> screens;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* screen = qobject_cast<DesignWindow*>(w); screen && screen->isVisible())
+            screens << screen;
+    return screens;
+}
+
+// Lets the event loop destroy the screens a move has closed.
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+void openMenuAndPress(DesignWindow* w, Qt::Key key)
+{
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w, Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu->objectName(), QStringLiteral("mnuFile"));
+    QTest::keyClick(menu, key);
+}
+
+void act(Navigator& nav, Action action)
+{
+    DesignWindow* w = nav.current();
+    QVERIFY(w);
+    switch (action) {
+    case Action::GameButton: click(*w, QStringLiteral("cmd_gioco1")); break;
+    case Action::FriendsButton: click(*w, QStringLiteral("cmd_amici")); break;
+    case Action::IndexToolBar:
+        QTest::mouseClick(static_cast<IndexScreen*>(w)->toolBar()->buttonAt(1), Qt::LeftButton);
+        break;
+    case Action::GameToolBarEsci: clickToolBar(*static_cast<GameScreen*>(w), 1); break;
+    case Action::Fine:
+    case Action::Ricomincia: {
+        auto* game = static_cast<GameScreen*>(w);
+        click(*game, QStringLiteral("cmd_via"));
+        runOutOfTime(*game);
+        click(*game, action == Action::Fine ? QStringLiteral("cmd_fine") : QStringLiteral("cmd_ricomincia"));
+        break;
+    }
+    case Action::F2:
+    case Action::F4:
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::keyClick(w, action == Action::F2 ? Qt::Key_F2 : Qt::Key_F4);
+        break;
+    case Action::MenuThenT: openMenuAndPress(w, Qt::Key_T); break;
+    case Action::MenuThenE: openMenuAndPress(w, Qt::Key_E); break;
+    case Action::MenuThenEsc: openMenuAndPress(w, Qt::Key_Escape); break;
+    case Action::CloseBox: w->close(); break;   // a real close event, as the frame's close box sends
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Action)
+
+class TestNavigation : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { failOnAnyWarning(); }
+    void cleanup() { settle(); }
+
+    void startsOnTheIndex();
+    void move_data();
+    void move();
+    void intoTheGameOpensBeforeClosing();
+    void everyScreenOpensAfresh();
+    void ricominciaAfterATimeOutGivesAFreshGame();
+};
+
+void TestNavigation::startsOnTheIndex()
+{
+    Navigator nav;
+    nav.start(Screen::Index);
+    QCOMPARE(visibleScreens().size(), 1);
+    QCOMPARE(nav.current()->windowTitle(), QString::fromUtf8(screenTitle(Screen::Index)));
+    QVERIFY(nav.current()->windowState() & Qt::WindowMaximized);
+    QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
+}
+
+// One row per move: the screen that is open, what the child does, and the screen after
+// it (or the end of the program). Exactly one screen is open after every move.
+void TestNavigation::move_data()
+{
+    QTest::addColumn<Screen>("from");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<bool>("exits");
+    QTest::addColumn<Screen>("to");
+
+    QTest::newRow("index, game button") << Screen::Index << Action::GameButton << false << Screen::Game;
+    QTest::newRow("index, friends button") << Screen::Index << Action::FriendsButton << false << Screen::Friends;
+    QTest::newRow("index, toolbar ESCI") << Screen::Index << Action::IndexToolBar << true << Screen::Index;
+    QTest::newRow("index, close box") << Screen::Index << Action::CloseBox << true << Screen::Index;
+    QTest::newRow("friends, F2") << Screen::Friends << Action::F2 << false << Screen::Index;
+    QTest::newRow("friends, F4") << Screen::Friends << Action::F4 << true << Screen::Index;
+    QTest::newRow("friends, Alt+F then T") << Screen::Friends << Action::MenuThenT << false << Screen::Index;
+    QTest::newRow("friends, Alt+F then E") << Screen::Friends << Action::MenuThenE << true << Screen::Index;
+    QTest::newRow("friends, Alt+F then Esc") << Screen::Friends << Action::MenuThenEsc << false << Screen::Friends;
+    QTest::newRow("friends, close box") << Screen::Friends << Action::CloseBox << true << Screen::Index;
+    QTest::newRow("game, toolbar ESCI") << Screen::Game << Action::GameToolBarEsci << true << Screen::Index;
+    QTest::newRow("game, ESCI at the end") << Screen::Game << Action::Fine << true << Screen::Index;
+    QTest::newRow("game, RICOMINCIA") << Screen::Game << Action::Ricomincia << false << Screen::Game;
+    QTest::newRow("game, close box") << Screen::Game << Action::CloseBox << true << Screen::Index;
+}
+
+void TestNavigation::move()
+{
+    QFETCH(Screen, from);
+    QFETCH(Action, action);
+    QFETCH(bool, exits);
+    QFETCH(Screen, to);
+
+    Navigator nav;
+    int exitCount = 0;
+    connect(&nav, &Navigator::exited, this, [&] { ++exitCount; });
+    nav.start(from);
+    QVERIFY(QTest::qWaitForWindowExposed(nav.current()));
+    DesignWindow* before = nav.current();
+
+    act(nav, action);
+    settle();
+    if (exits) {
+        QCOMPARE(exitCount, 1);
+        QVERIFY(visibleScreens().isEmpty());
+        QVERIFY(!nav.current());
+        return;
+    }
+    QCOMPARE(exitCount, 0);
+    QCOMPARE(visibleScreens().size(), 1);
+    QCOMPARE(nav.currentScreen(), to);
+    QCOMPARE(visibleScreens().first(), nav.current());
+    QCOMPARE(nav.current()->windowTitle(), QString::fromUtf8(screenTitle(to)));
+    if (from != to || action == Action::Ricomincia)
+        QVERIFY(nav.current() != before);
+}
+
+// Into the game the new screen opens first and the index closes after it; every other move
+// closes the old screen first.
+void TestNavigation::intoTheGameOpensBeforeClosing()
+{
+    const struct {
+        Screen from;
+        Action action;
+        bool oldStillOpen;
+    } moves[]{{Screen::Index, Action::GameButton, true},
+              {Screen::Index, Action::FriendsButton, false},
+              {Screen::Friends, Action::F2, false},
+              {Screen::Game, Action::Ricomincia, false}};
+    for (const auto& m : moves) {
+        Navigator nav;
+        nav.start(m.from);
+        QVERIFY(QTest::qWaitForWindowExposed(nav.current()));
+        QPointer<DesignWindow> old = nav.current();
+        int opened = 0;
+        bool oldOpenWhenNewOpened = false;
+        connect(&nav, &Navigator::screenOpened, this, [&] {
+            ++opened;
+            oldOpenWhenNewOpened = old && old->isVisible();
+        });
+        act(nav, m.action);
+        QCOMPARE(opened, 1);
+        QCOMPARE(oldOpenWhenNewOpened, m.oldStillOpen);
+        settle();
+        QVERIFY2(!old, screenTitle(m.from));   // destroyed once the move is over
+        QCOMPARE(visibleScreens().size(), 1);
+    }
+}
+
+// Coming back shows the design state again: the index's rules are closed.
+void TestNavigation::everyScreenOpensAfresh()
+{
+    Navigator nav;
+    nav.start(Screen::Index);
+    click(*nav.current(), QStringLiteral("cmd_info1"));
+    QVERIFY(shown(*nav.current(), QStringLiteral("lbl_istruzioni")));
+    act(nav, Action::FriendsButton);   // with the rules open, the move works as usual
+    settle();
+    QCOMPARE(nav.currentScreen(), Screen::Friends);
+    act(nav, Action::F2);
+    settle();
+    QCOMPARE(nav.currentScreen(), Screen::Index);
+    QVERIFY(!shown(*nav.current(), QStringLiteral("lbl_istruzioni")));
+    QVERIFY(!shown(*nav.current(), QStringLiteral("cmd_esci1")));
+    QVERIFY(shown(*nav.current(), QStringLiteral("img_mr_tumbo")));
+}
+
+void TestNavigation::ricominciaAfterATimeOutGivesAFreshGame()
+{
+    Navigator nav;
+    nav.start(Screen::Index);
+    act(nav, Action::GameButton);
+    settle();
+    auto* game = static_cast<GameScreen*>(nav.current());
+    click(*game, QStringLiteral("cmd_via"));
+    for (int i = 0; i < 5; ++i)
+        click(*game, QStringLiteral("cmd_su"));
+    QCOMPARE(game->rules().posizione(), 5);
+    act(nav, Action::Ricomincia);
+    settle();
+
+    auto* fresh = static_cast<GameScreen*>(nav.current());
+    QVERIFY(fresh != game);
+    QCOMPARE(visibleScreens().size(), 1);
+    QCOMPARE(fresh->rules().posizione(), 0);
+    QCOMPARE(fresh->rules().secondiRimasti(), 0);
+    QCOMPARE(visibleMembers(*fresh, QStringLiteral("Image1"), 100), QStringList{QStringLiteral("Image1(0)")});
+    QCOMPARE(label(*fresh, QStringLiteral("lbl_cronometro"))->text(), QString());
+    QVERIFY(!fresh->timer(GameRules::Timer::Countdown)->isActive());
+    QVERIFY(shown(*fresh, QStringLiteral("cmd_via")));
+    QCOMPARE(button(*fresh, QStringLiteral("cmd_via"))->text(), QStringLiteral("VIA"));
+    for (const char* hidden : {"lbl_OK", "cmd_fine", "cmd_ricomincia", "lbl_messaggio", "lbl_contenitori", "cmd_posa"})
+        QVERIFY2(!shown(*fresh, str(hidden)), hidden);
+    QVERIFY(!button(*fresh, QStringLiteral("cmd_su"))->isEnabled());
+    // The first VIA starts at 200 and the arrows move the marker from cell 0.
+    click(*fresh, QStringLiteral("cmd_via"));
+    QCOMPARE(label(*fresh, QStringLiteral("lbl_cronometro"))->text(), QStringLiteral("200"));
+    click(*fresh, QStringLiteral("cmd_sinistra"));
+    QCOMPARE(fresh->rules().posizione(), 10);
+}
+
+QTEST_MAIN(TestNavigation)
+#include "tst_navigation.moc"
