@@ -1,6 +1,9 @@
 // Grabs each screen, in the states worth showing, to PNG files for the documentation.
 // Usage: mrtumbo_screenshots OUTPUT_DIR   (runs on the offscreen platform by default)
 #include "game/gamescreen.h"
+#include "game/steptable.h"
+#include "screens/friendsscreen.h"
+#include "screens/indexscreen.h"
 #include "ui/designtoolbar.h"
 
 #include <QAbstractButton>
@@ -12,19 +15,57 @@
 
 namespace {
 
-void save(QWidget* window, const QDir& dir, const char* file)
+constexpr QSize kShotSize(840, 600);
+
+void save(DesignWindow& window, const QDir& dir, const char* file)
 {
     const QString path = dir.filePath(QString::fromUtf8(file));
-    if (!window->grab().save(path))
+    if (!window.grab().save(path))
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     else
         std::printf("%s\n", qPrintable(path));
+}
+
+void show(DesignWindow& window)
+{
+    window.resize(kShotSize);
+    window.show();
+    QApplication::processEvents();
 }
 
 void click(DesignWindow& w, const char* name)
 {
     if (auto* b = w.control<QAbstractButton>(QString::fromUtf8(name)))
         b->click();
+}
+
+void walkTo(GameScreen& w, int target)
+{
+    auto cell = [&] { return w.rules().posizione(); };
+    while (cell() % 10 < target % 10)
+        click(w, "cmd_su");
+    while (cell() % 10 > target % 10)
+        click(w, "cmd_giu");
+    while (cell() / 10 < target / 10)
+        click(w, "cmd_sinistra");
+    while (cell() / 10 > target / 10)
+        click(w, "cmd_destra");
+}
+
+void playStep(GameScreen& w, int k)
+{
+    const Step& s = kSteps[std::size_t(k)];
+    click(w, s.pickUpButton);
+    walkTo(w, s.pickUpCell);
+    click(w, s.pickUpButton);
+    walkTo(w, s.dropCell);
+    click(w, s.dropButton);
+}
+
+void tick(GameScreen& w, GameRules::Timer t, int count)
+{
+    for (int i = 0; i < count; ++i)
+        w.fireTimer(t);
 }
 
 } // namespace
@@ -41,22 +82,57 @@ int main(int argc, char** argv)
     const QDir dir(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(dir.path());
 
-    GameScreen game;
-    game.resize(1024, 640);
-    game.show();
-    save(&game, dir, "game-start.png");
+    {
+        IndexScreen index;
+        show(index);
+        save(index, dir, "index.png");
+        click(index, "cmd_info1");
+        save(index, dir, "index-rules.png");
+    }
+    {
+        FriendsScreen friends;
+        show(friends);
+        save(friends, dir, "friends.png");
+    }
+    {
+        GameScreen game([] { return 2; });
+        show(game);
+        save(game, dir, "game-start.png");
 
-    click(game, "cmd_via");
-    for (const char* arrow : {"cmd_su", "cmd_su", "cmd_sinistra", "cmd_sinistra"})
-        click(game, arrow);
-    save(&game, dir, "game-playing.png");
+        // A game in progress: the fourth item is on its way to the paper bin.
+        for (int k = 0; k < 4; ++k)
+            playStep(game, k);
+        tick(game, GameRules::Timer::Countdown, 57);
+        click(game, "cmd_prendi4");
+        walkTo(game, kSteps[4].pickUpCell);
+        click(game, "cmd_prendi4");
+        tick(game, GameRules::Timer::Contenitori, 1);
+        walkTo(game, 58);
+        save(game, dir, "game-playing.png");
 
-    game.toolBar()->buttonAt(2)->setFocus();
-    click(game, "cmd_chiudi_info");
-    if (auto* rules = game.toolBar()->buttonAt(2))
-        qobject_cast<QAbstractButton*>(rules)->click();
-    if (auto* credits = game.toolBar()->buttonAt(3))
-        qobject_cast<QAbstractButton*>(credits)->click();
-    save(&game, dir, "game-overlays.png");
+        game.toolBar()->buttonAt(2)->setFocus();
+        if (auto* rules = qobject_cast<QAbstractButton*>(game.toolBar()->buttonAt(2)))
+            rules->click();
+        if (auto* credits = qobject_cast<QAbstractButton*>(game.toolBar()->buttonAt(3)))
+            credits->click();
+        save(game, dir, "game-overlays.png");
+    }
+    {
+        GameScreen game([] { return 3; });
+        show(game);
+        click(game, "cmd_via");
+        walkTo(game, 44);
+        tick(game, GameRules::Timer::Countdown, 200);
+        save(game, dir, "game-timeout.png");
+    }
+    {
+        GameScreen game([] { return 1; });
+        show(game);
+        for (int k = 0; k < kStepCount; ++k) {
+            playStep(game, k);
+            tick(game, GameRules::Timer::Countdown, 5);
+        }
+        save(game, dir, "game-completed.png");
+    }
     return 0;
 }
