@@ -132,7 +132,25 @@ constexpr std::array<BoardPicture, 31> kBoardPictures{{
     {"img_flacone3", ":/game/img_flacone3.svg", {5085, 4365, kPic42, kPic42}, false},
 }};
 
+constexpr AccessibleText kAccessibleTexts[]{
+    {"cmd_su", "Freccia su"},
+    {"cmd_giu", "Freccia giù"},
+    {"cmd_sinistra", "Freccia a sinistra"},
+    {"cmd_destra", "Freccia a destra"},
+    {"img_orologio", "Orologio"},
+    {"img_composter", "Mr. Tumbo, il compostatore"},
+    {"img_vetro", "La campana del vetro"},
+    {"img_pattumiera", "La pattumiera"},
+    {"img_cont_carta", "Il cassonetto della carta"},
+    {"img_cont_plastica", "Il cassonetto della plastica"},
+    {"img_cont_medicine", "Il contenitore delle medicine scadute"},
+    {"img_cont_pile", "Il contenitore delle pile scariche"},
+    {"img_cont_lattine", "Il contenitore delle lattine"},
+};
+
 } // namespace
+
+std::span<const AccessibleText> accessibleTexts() { return kAccessibleTexts; }
 
 const ToolBarSpec kToolBar{"Toolbar1", 630, QSize(112, 36), kToolButtons};
 
@@ -170,10 +188,10 @@ std::vector<ControlSpec> controls()
     for (const LabelRow& row : kEndLabels)
         all.push_back(label(row));
     all.push_back({.name = "img_orologio", .kind = ControlKind::Picture, .box = {9120, 7440, 480, 480},
-                   .picture = ":/icons/clock_32.svg", .tooltip = "orologio"});
+                   .picture = ":/icons/clock_32.svg"});
     for (int cell = 0; cell < kCellCount; ++cell)
         all.push_back({.name = kMarkerFamily, .index = cell, .kind = ControlKind::Picture,
-                       .box = markerBox(cell), .picture = ":/icons/marker_32.svg", .tooltip = "smile",
+                       .box = markerBox(cell), .picture = ":/icons/marker_32.svg",
                        .visible = cell == 0});
     for (const LabelRow& row : kMessageLabels)
         all.push_back(label(row));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/accessibletext.h"
 #include "ui/controlspec.h"
 #include "ui/designtoolbar.h"
 #include "ui/designwindow.h"
@@ -15,6 +16,10 @@ extern const ToolBarSpec kToolBar;
 
 // Every control of the screen, top first in the drawing order.
 std::vector<ControlSpec> controls();
+
+// What a screen reader says for the controls that show only a picture; the items are
+// named by their texts in the step table.
+std::span<const AccessibleText> accessibleTexts();
 
 // The keyboard's order through the buttons.
 std::vector<const char*> tabOrder();

@@ -69,6 +69,11 @@ GameScreen::GameScreen(GameRules::PraiseDraw drawPraise, QWidget* parent)
     }
     for (std::size_t i = 0; i < kContainers.size(); ++i)
         m_containers[i] = widget(kContainers[i].picture);
+    applyAccessibleTexts(*this, gamelayout::accessibleTexts());
+    for (const Step& row : kSteps)
+        widget(row.item)->setAccessibleName(QString::fromUtf8(row.itemText).trimmed());
+    for (QWidget* marker : m_markers)
+        marker->setAccessibleName(QStringLiteral("Smile"));
 
     m_display = label("lbl_cronometro");
     m_endLabel = label("lbl_OK");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/accessibletext.h"
+#include "ui/accessibletext.h"
 #include "ui/controlspec.h"
 #include "ui/designwindow.h"
 

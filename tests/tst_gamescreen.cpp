@@ -241,6 +241,8 @@ void TestGameScreen::buttonsAsDesigned()
     QCOMPARE(b->font().pointSizeF(), pt);
     QVERIFY(!b->font().bold() && !b->font().italic() && !b->font().underline());
     QVERIFY(b->toolTip().isEmpty());
+    if (caption.isEmpty())   // a picture-only button is named for screen readers by what it shows
+        QVERIFY(!b->accessibleName().isEmpty() && b->accessibleName() != name);
 }
 
 void TestGameScreen::labelsAsDesigned_data()
@@ -298,6 +300,7 @@ void TestGameScreen::picturesAsDesigned()
     QCOMPARE(picture->geometry(), box);
     QCOMPARE(shown(*m_screen, name), visible);
     QVERIFY(!picture->accessibleName().isEmpty());
+    QVERIFY(picture->accessibleName() != name && !picture->accessibleName().startsWith(QStringLiteral("Image1")));
 }
 
 void TestGameScreen::tilesAsDesigned()

@@ -1,4 +1,4 @@
-#include "screens/accessibletext.h"
+#include "ui/accessibletext.h"
 
 #include "ui/designwindow.h"
 
