@@ -3,8 +3,10 @@
 #include "game/gamelayout.h"
 #include "ui/designlabel.h"
 #include "ui/designtoolbar.h"
+#include "ui/svgpixmap.h"
 
 #include <QAbstractButton>
+#include <QCursor>
 #include <QShortcut>
 #include <QTimer>
 
@@ -92,6 +94,8 @@ GameScreen::GameScreen(GameRules::PraiseDraw drawPraise, QWidget* parent)
     connect(button("cmd_fine"), &QAbstractButton::clicked, this, &GameScreen::exitRequested);
     connect(button("cmd_ricomincia"), &QAbstractButton::clicked, this, &GameScreen::restartRequested);
     connect(m_toolBar, &DesignToolBar::buttonClicked, this, &GameScreen::onToolBar);
+    // Over the toolbar the pointer becomes a pointing hand; the fingertip is its hot spot.
+    m_toolBar->setCursor(QCursor(svgPixmap(QStringLiteral(":/icons/pointer_hand_32.svg"), QSize(32, 32), 1.0), 9, 0));
 
     for (const TimerRow& row : kTimers) {
         auto* t = new QTimer(this);

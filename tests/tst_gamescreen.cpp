@@ -336,6 +336,9 @@ void TestGameScreen::toolBarAsDesigned()
         // Every caption is shown whole, with no ellipsis.
         QVERIFY2(b->sizeHint().width() <= 112, qPrintable(b->text()));
     }
+    // The pointer over the toolbar is the pointing hand.
+    QCOMPARE(bar->cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(bar->cursor().pixmap().size(), QSize(32, 32));
 }
 
 void TestGameScreen::timersDisabledWithTheirIntervals()
