@@ -15,10 +15,10 @@ FriendsScreen::FriendsScreen(QWidget* parent)
     // The client area begins below the menu bar.
     auto* bar = new QMenuBar(this);
     setMenuBar(bar);
-    const friendslayout::MenuSpec& spec = friendslayout::kFileMenu;
-    m_fileMenu = bar->addMenu(QString::fromUtf8(spec.caption));
-    m_fileMenu->setObjectName(QString::fromUtf8(spec.name));
-    for (const friendslayout::MenuCommand& c : spec.commands) {
+    const friendslayout::MenuSpec& menu = friendslayout::kFileMenu;
+    m_fileMenu = bar->addMenu(QString::fromUtf8(menu.caption));
+    m_fileMenu->setObjectName(QString::fromUtf8(menu.name));
+    for (const friendslayout::MenuCommand& c : menu.commands) {
         QAction* action = m_fileMenu->addAction(QString::fromUtf8(c.caption));
         action->setObjectName(QString::fromUtf8(c.name));
         action->setShortcut(QKeySequence(c.shortcut));

@@ -8,20 +8,20 @@
 
 #include <cmath>
 
-DesignLabel::DesignLabel(const ControlSpec& spec, QWidget* parent)
+DesignLabel::DesignLabel(const ControlSpec& design, QWidget* parent)
     : QWidget(parent)
-    , m_back(toColor(spec.back))
-    , m_fore(toColor(spec.fore))
-    , m_align(spec.align)
-    , m_sunken(spec.sunken)
-    , m_fitted(spec.fitted)
-    , m_designSize(spec.box.pixels().size())
+    , m_back(toColor(design.back))
+    , m_fore(toColor(design.fore))
+    , m_align(design.align)
+    , m_sunken(design.sunken)
+    , m_fitted(design.fitted)
+    , m_designSize(design.box.pixels().size())
 {
-    setFont(spec.font());
+    setFont(design.font());
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    setGeometry(spec.box.pixels());
-    setText(QString::fromUtf8(spec.caption));
+    setGeometry(design.box.pixels());
+    setText(QString::fromUtf8(design.caption));
 }
 
 DesignLabel::~DesignLabel() = default;

@@ -14,7 +14,7 @@ class QTextLayout;
 class DesignLabel : public QWidget {
     Q_OBJECT
 public:
-    explicit DesignLabel(const ControlSpec& spec, QWidget* parent = nullptr);
+    explicit DesignLabel(const ControlSpec& design, QWidget* parent = nullptr);
     ~DesignLabel() override;
 
     QString text() const { return m_caption; }

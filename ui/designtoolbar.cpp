@@ -7,21 +7,21 @@
 #include <QIcon>
 #include <QToolButton>
 
-DesignToolBar::DesignToolBar(const ToolBarSpec& spec, QWidget* client)
+DesignToolBar::DesignToolBar(const ToolBarSpec& layout, QWidget* client)
     : QToolBar(client)
 {
-    setObjectName(QString::fromUtf8(spec.name));
+    setObjectName(QString::fromUtf8(layout.name));
     setMovable(false);
     setFloatable(false);
     setAutoFillBackground(true);
     setIconSize(QSize(16, 16));
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     setContextMenuPolicy(Qt::PreventContextMenu);
-    setGeometry(0, 0, client->width(), px(spec.heightTwips));
+    setGeometry(0, 0, client->width(), px(layout.heightTwips));
     client->installEventFilter(this);
 
     int position = 0;
-    for (const ToolButtonSpec& b : spec.buttons) {
+    for (const ToolButtonSpec& b : layout.buttons) {
         ++position;
         QIcon icon;
         icon.addPixmap(svgPixmap(QString::fromUtf8(b.icon16), QSize(16, 16), 1.0));
@@ -30,12 +30,12 @@ DesignToolBar::DesignToolBar(const ToolBarSpec& spec, QWidget* client)
         action->setIconText(action->text());   // keep the caption's spaces: they centre it
         QWidget* button = widgetForAction(action);
         button->setObjectName(objectName() + u'(' + QString::number(position) + u')');
-        button->setFixedSize(spec.buttonSize);
+        button->setFixedSize(layout.buttonSize);
         button->setAccessibleName(QString::fromUtf8(b.caption).trimmed());
         button->installEventFilter(this);
         connect(action, &QAction::triggered, this, [this, position] { emit buttonClicked(position); });
     }
-    fitCaptions(spec.buttonSize.width());
+    fitCaptions(layout.buttonSize.width());
 }
 
 // Captions keep the platform's default family; where the longest one would be cut short

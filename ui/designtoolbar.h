@@ -23,7 +23,7 @@ struct ToolBarSpec {
 class DesignToolBar : public QToolBar {
     Q_OBJECT
 public:
-    DesignToolBar(const ToolBarSpec& spec, QWidget* client);
+    DesignToolBar(const ToolBarSpec& layout, QWidget* client);
 
     QWidget* buttonAt(int position) const;
     int buttonCount() const;

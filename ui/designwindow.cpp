@@ -5,6 +5,7 @@
 #include "ui/facebutton.h"
 #include "ui/picturebox.h"
 #include "ui/shapebox.h"
+#include "ui/svgpixmap.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -12,70 +13,80 @@
 
 #include <ranges>
 
-DesignWindow::DesignWindow(const WindowSpec& spec, QWidget* parent)
+DesignWindow::DesignWindow(const WindowSpec& layout, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                               | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , m_client(new QWidget(this))
-    , m_designSize(spec.design.pixels().size())
+    , m_designSize(layout.design.pixels().size())
 {
-    setObjectName(QString::fromUtf8(spec.name));
-    setWindowTitle(QString::fromUtf8(spec.caption));
-    if (spec.icon32) {
+    setObjectName(QString::fromUtf8(layout.name));
+    setWindowTitle(QString::fromUtf8(layout.caption));
+    if (layout.icon32) {
         QIcon icon;
-        icon.addFile(QString::fromUtf8(spec.icon32), QSize(32, 32));
-        if (spec.icon16)
-            icon.addFile(QString::fromUtf8(spec.icon16), QSize(16, 16));
+        icon.addFile(QString::fromUtf8(layout.icon32), QSize(32, 32));
+        if (layout.icon16)
+            icon.addFile(QString::fromUtf8(layout.icon16), QSize(16, 16));
         setWindowIcon(icon);
     }
     m_client->setObjectName(objectName() + QStringLiteral(".client"));
     m_client->setAutoFillBackground(true);
     QPalette palette = m_client->palette();
-    palette.setColor(QPalette::Window, toColor(spec.background));
+    palette.setColor(QPalette::Window, toColor(layout.background));
     m_client->setPalette(palette);
     m_client->setMinimumSize(1, 1);
     setCentralWidget(m_client);
     resize(m_designSize);
 }
 
-QWidget* DesignWindow::create(const ControlSpec& spec)
+QWidget* DesignWindow::create(const ControlSpec& design)
 {
     QWidget* w = nullptr;
-    switch (spec.kind) {
+    switch (design.kind) {
     case ControlKind::Button: {
-        auto* button = new FaceButton(spec, m_client);
-        button->setGeometry(spec.box.pixels());
+        auto* button = new FaceButton(design, m_client);
+        button->setGeometry(design.box.pixels());
         m_buttons.append(button);
         w = button;
         break;
     }
     case ControlKind::Label:
-        w = new DesignLabel(spec, m_client);
+        w = new DesignLabel(design, m_client);
         break;
     case ControlKind::Picture:
-        w = new PictureBox(spec, m_client);
+        w = new PictureBox(design, m_client);
         break;
     case ControlKind::Shape:
-        w = new ShapeBox(spec, m_client);
+        w = new ShapeBox(design, m_client);
         break;
     }
-    w->setObjectName(spec.objectName());
-    w->setEnabled(spec.enabled);
-    w->setVisible(spec.visible);
+    w->setObjectName(design.objectName());
+    w->setEnabled(design.enabled);
+    w->setVisible(design.visible);
     m_controls.insert(w->objectName(), w);
     return w;
 }
 
 void DesignWindow::addControls(std::span<const ControlSpec> topFirst)
 {
+    // The pictures shown at once are rendered on worker threads while the controls are built.
+    const qreal dpr = devicePixelRatioF();
+    for (const ControlSpec& spec : topFirst) {
+        if (!spec.picture || !spec.visible)
+            continue;
+        if (spec.kind == ControlKind::Picture)
+            svgPrefetch(QString::fromUtf8(spec.picture), PictureBox::pictureSize(spec), dpr);
+        else if (spec.kind == ControlKind::Button)
+            svgPrefetch(QString::fromUtf8(spec.picture), QSize(spec.pictureWidth, spec.pictureHeight), dpr);
+    }
     // A child created later lies above the ones before it, so build from the bottom up.
-    for (const ControlSpec& spec : std::views::reverse(topFirst))
-        create(spec);
+    for (const ControlSpec& design : std::views::reverse(topFirst))
+        create(design);
     restack();
 }
 
-DesignToolBar* DesignWindow::addDesignToolBar(const ToolBarSpec& spec)
+DesignToolBar* DesignWindow::addDesignToolBar(const ToolBarSpec& layout)
 {
-    m_toolBar = new DesignToolBar(spec, m_client);
+    m_toolBar = new DesignToolBar(layout, m_client);
     m_controls.insert(m_toolBar->objectName(), m_toolBar);
     restack();
     return m_toolBar;

@@ -25,14 +25,14 @@ struct WindowSpec {
 class DesignWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit DesignWindow(const WindowSpec& spec, QWidget* parent = nullptr);
+    explicit DesignWindow(const WindowSpec& layout, QWidget* parent = nullptr);
 
     QWidget* client() const { return m_client; }
 
     // Builds controls from a table written top first: where two overlap, the earlier lies
     // on top. Buttons always lie above labels, pictures and shapes, the toolbar above all.
     void addControls(std::span<const ControlSpec> topFirst);
-    DesignToolBar* addDesignToolBar(const ToolBarSpec& spec);
+    DesignToolBar* addDesignToolBar(const ToolBarSpec& layout);
     void setTabOrder(std::span<const char* const> names);
 
     QWidget* control(const QString& name) const { return m_controls.value(name); }
@@ -49,7 +49,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QWidget* create(const ControlSpec& spec);
+    QWidget* create(const ControlSpec& design);
     void restack();
 
     QWidget* m_client;

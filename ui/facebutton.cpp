@@ -5,17 +5,17 @@
 
 #include <QPainter>
 
-FaceButton::FaceButton(const ControlSpec& spec, QWidget* parent)
-    : QPushButton(QString::fromUtf8(spec.caption), parent)
-    , m_face(toColor(spec.back))
-    , m_picture(spec.picture ? QString::fromUtf8(spec.picture) : QString())
-    , m_pictureSize(spec.pictureWidth, spec.pictureHeight)
+FaceButton::FaceButton(const ControlSpec& design, QWidget* parent)
+    : QPushButton(QString::fromUtf8(design.caption), parent)
+    , m_face(toColor(design.back))
+    , m_picture(design.picture ? QString::fromUtf8(design.picture) : QString())
+    , m_pictureSize(design.pictureWidth, design.pictureHeight)
 {
-    setFont(spec.font());
-    if (spec.tooltip)
-        setToolTip(QString::fromUtf8(spec.tooltip));
+    setFont(design.font());
+    if (design.tooltip)
+        setToolTip(QString::fromUtf8(design.tooltip));
     if (!m_picture.isEmpty())
-        setAccessibleName(toolTip().isEmpty() ? QString::fromUtf8(spec.name) : toolTip());
+        setAccessibleName(toolTip().isEmpty() ? QString::fromUtf8(design.name) : toolTip());
     setFocusPolicy(Qt::TabFocus);
 }
 

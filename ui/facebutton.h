@@ -9,7 +9,7 @@
 class FaceButton : public QPushButton {
     Q_OBJECT
 public:
-    explicit FaceButton(const ControlSpec& spec, QWidget* parent = nullptr);
+    explicit FaceButton(const ControlSpec& design, QWidget* parent = nullptr);
 
     QColor faceColor() const { return m_face; }
 

@@ -5,15 +5,21 @@
 
 #include <QPainter>
 
-PictureBox::PictureBox(const ControlSpec& spec, QWidget* parent)
+PictureBox::PictureBox(const ControlSpec& design, QWidget* parent)
     : QWidget(parent)
-    , m_picture(spec.picture ? QString::fromUtf8(spec.picture) : QString())
-    , m_sunken(spec.sunken)
+    , m_picture(design.picture ? QString::fromUtf8(design.picture) : QString())
+    , m_sunken(design.sunken)
 {
-    setGeometry(spec.box.pixels());
+    setGeometry(design.box.pixels());
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    setAccessibleName(QString::fromUtf8(spec.tooltip ? spec.tooltip : spec.name));
+    setAccessibleName(QString::fromUtf8(design.tooltip ? design.tooltip : design.name));
+}
+
+QSize PictureBox::pictureSize(const ControlSpec& design)
+{
+    const int in = design.sunken ? kBevelWidth : 0;
+    return design.box.pixels().size() - QSize(2 * in, 2 * in);
 }
 
 QRect PictureBox::pictureRect() const

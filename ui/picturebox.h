@@ -8,10 +8,12 @@
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
-    explicit PictureBox(const ControlSpec& spec, QWidget* parent = nullptr);
+    explicit PictureBox(const ControlSpec& design, QWidget* parent = nullptr);
 
     QString picture() const { return m_picture; }
     QRect pictureRect() const;
+    // The size of the picture a box built from `design` shows.
+    static QSize pictureSize(const ControlSpec& design);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -3,14 +3,14 @@
 #include <QPainter>
 #include <QPainterPath>
 
-ShapeBox::ShapeBox(const ControlSpec& spec, QWidget* parent)
+ShapeBox::ShapeBox(const ControlSpec& design, QWidget* parent)
     : QWidget(parent)
-    , m_fill(toColor(spec.back))
-    , m_border(toColor(spec.fore))
-    , m_borderPx(spec.borderPx)
-    , m_rounded(spec.rounded)
+    , m_fill(toColor(design.back))
+    , m_border(toColor(design.fore))
+    , m_borderPx(design.borderPx)
+    , m_rounded(design.rounded)
 {
-    setGeometry(spec.box.pixels());
+    setGeometry(design.box.pixels());
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
 }

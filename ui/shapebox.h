@@ -8,7 +8,7 @@
 class ShapeBox : public QWidget {
     Q_OBJECT
 public:
-    explicit ShapeBox(const ControlSpec& spec, QWidget* parent = nullptr);
+    explicit ShapeBox(const ControlSpec& design, QWidget* parent = nullptr);
 
     QColor fillColor() const { return m_fill; }
     QColor borderColor() const { return m_border; }

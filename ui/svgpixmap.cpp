@@ -4,7 +4,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThreadPool>
 
+#include <atomic>
+#include <future>
+#include <memory>
 
 namespace {
 
@@ -21,6 +25,9 @@ size_t qHash(const Key& k, size_t seed = 0)
     return qHashMulti(seed, k.resource, k.size.width(), k.size.height(), k.dprMilli, k.greyed);
 }
 
+QSize deviceSize(QSize size, qreal dpr) { return {qRound(size.width() * dpr), qRound(size.height() * dpr)}; }
+
+// A QImage and its painter may be used on any thread; a QPixmap only on the main one.
 QImage render(const QString& resource, QSize deviceSize)
 {
     QImage image(deviceSize, QImage::Format_ARGB32_Premultiplied);
@@ -47,21 +54,63 @@ QImage greyedOut(QImage image)
     return image;
 }
 
+// A render handed to a worker. Whoever claims it first renders: the worker, or svgPixmap()
+// when it needs the picture before any worker has begun.
+struct Prefetch {
+    QString resource;
+    QSize deviceSize;
+    std::atomic<bool> claimed{false};
+    std::promise<QImage> promise;
+};
+
+QHash<Key, QPixmap>& cache()
+{
+    static QHash<Key, QPixmap> pixmaps;
+    return pixmaps;
+}
+
+QHash<Key, std::shared_ptr<Prefetch>>& prefetches()
+{
+    static QHash<Key, std::shared_ptr<Prefetch>> pending;
+    return pending;
+}
+
+QImage renderOrTake(const Key& key, QSize deviceSize)
+{
+    const std::shared_ptr<Prefetch> prefetch = prefetches().take(key);
+    if (prefetch && prefetch->claimed.exchange(true))
+        return prefetch->promise.get_future().get();   // a worker has begun: wait for it
+    return render(key.resource, deviceSize);
+}
+
 } // namespace
 
 QPixmap svgPixmap(const QString& resource, QSize size, qreal dpr, bool greyed)
 {
-    static QHash<Key, QPixmap> cache;
     const Key key{resource, size, qRound(dpr * 1000), greyed};
-    if (auto it = cache.constFind(key); it != cache.constEnd())
+    if (auto it = cache().constFind(key); it != cache().constEnd())
         return *it;
 
-    const QSize deviceSize(qRound(size.width() * dpr), qRound(size.height() * dpr));
-    QImage image = render(resource, deviceSize);
-    if (greyed)
-        image = greyedOut(image);
+    // The greyed look is made from the picture itself, rendered once.
+    const QImage image = greyed ? greyedOut(svgPixmap(resource, size, dpr).toImage())
+                                : renderOrTake(key, deviceSize(size, dpr));
     QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(dpr);
-    cache.insert(key, pixmap);
+    cache().insert(key, pixmap);
     return pixmap;
+}
+
+void svgPrefetch(const QString& resource, QSize size, qreal dpr)
+{
+    const Key key{resource, size, qRound(dpr * 1000), false};
+    if (cache().contains(key) || prefetches().contains(key))
+        return;
+    auto prefetch = std::make_shared<Prefetch>();
+    prefetch->resource = resource;
+    prefetch->deviceSize = deviceSize(size, dpr);
+    prefetches().insert(key, prefetch);
+    QThreadPool::globalInstance()->start([prefetch] {
+        if (!prefetch->claimed.exchange(true))
+            prefetch->promise.set_value(render(prefetch->resource, prefetch->deviceSize));
+    });
 }

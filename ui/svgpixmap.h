@@ -6,3 +6,8 @@
 // Renders an SVG resource at a size in device-independent pixels, crisp at the given
 // device pixel ratio. Each (picture, size, ratio, greyed) is rendered once and kept.
 QPixmap svgPixmap(const QString& resource, QSize size, qreal dpr, bool greyed = false);
+
+// Starts rendering a picture on a worker thread, so that a screen's pictures are drawn
+// while its controls are built; svgPixmap() then takes the result, waiting for it if need
+// be, or renders the picture itself if no worker has started on it yet.
+void svgPrefetch(const QString& resource, QSize size, qreal dpr);
