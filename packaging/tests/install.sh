@@ -1,0 +1,22 @@
+#!/bin/bash
+# `cmake --install` into a scratch prefix: the exact set of files, icons of the stated
+# sizes, a runnable executable, and an entry whose Exec and Icon point at installed files.
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/lib.sh"
+
+prefix=$(install_to_prefix) || exit 1
+check_tree "$prefix" "cmake --install"
+note "installed the expected $(expected_files | wc -l) files"
+
+for png in "$prefix"/share/icons/hicolor/*x*/apps/"$MRTUMBO_APP_ID".png; do
+    dir=$(basename "$(dirname "$(dirname "$png")")")
+    size=$(png_size "$png") || exit 1
+    [ "$size" = "$dir" ] || fail "$png is $size, not $dir"
+    note "$dir icon is $size"
+done
+cmp -s "$prefix/share/icons/hicolor/scalable/apps/$MRTUMBO_APP_ID.svg" \
+    "$here/../../assets/icons/composter_32.svg" || fail "scalable icon is not the composter artwork"
+
+check_executable "$prefix/bin/mrtumbo"
+check_entry_points "$prefix"
+note "executable and entry points check out"

@@ -1,0 +1,70 @@
+# Shared by the packaging tests. Source it; it removes its scratch directory on exit.
+set -u
+
+MRTUMBO_BUILD=${MRTUMBO_BUILD:?build directory}
+MRTUMBO_APP_ID=${MRTUMBO_APP_ID:?application id}
+MRTUMBO_EXPECTED=${MRTUMBO_EXPECTED:?list of installed files}
+PKG_TMP=$(mktemp -d)
+trap 'rm -rf "$PKG_TMP"' EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+note() { echo "-- $*"; }
+
+# The expected file list, without comments, sorted the way `sort` sorts here.
+expected_files() { grep -v '^#' "$MRTUMBO_EXPECTED" | LC_ALL=C sort; }
+
+# Files and links (not directories) under $1, relative to it, sorted.
+tree_files() { (cd "$1" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort); }
+
+# Fails with a diff unless the tree under $1 holds exactly the expected files.
+check_tree() {
+    local got="$PKG_TMP/got.$$" want="$PKG_TMP/want.$$"
+    tree_files "$1" >"$got"
+    expected_files >"$want"
+    diff -u "$want" "$got" || fail "$2: installed files differ from $(basename "$MRTUMBO_EXPECTED")"
+}
+
+# Installs the build into a fresh prefix and prints the prefix.
+install_to_prefix() {
+    local prefix="$PKG_TMP/prefix"
+    cmake --install "$MRTUMBO_BUILD" --prefix "$prefix" >"$PKG_TMP/install.log" 2>&1 \
+        || { cat "$PKG_TMP/install.log" >&2; fail "cmake --install failed"; }
+    echo "$prefix"
+}
+
+# Width and height from a PNG's IHDR chunk, as "WxH"; fails on anything that is not a PNG.
+png_size() {
+    local sig w h
+    sig=$(od -An -tx1 -N8 "$1" | tr -d ' \n')
+    [ "$sig" = "89504e470d0a1a0a" ] || fail "$1 is not a PNG"
+    [ "$(dd if="$1" bs=1 skip=12 count=4 2>/dev/null)" = "IHDR" ] || fail "$1 has no IHDR first"
+    w=$(od -An -tu4 --endian=big -j16 -N4 "$1" | tr -d ' ')
+    h=$(od -An -tu4 --endian=big -j20 -N4 "$1" | tr -d ' ')
+    echo "${w}x${h}"
+}
+
+# The executable is a dynamically linked ELF whose every library resolves on this system.
+check_executable() {
+    [ -x "$1" ] || fail "$1 is not executable"
+    [ "$(od -An -c -N4 "$1" | tr -d ' ')" = "177ELF" ] || fail "$1 is not an ELF file"
+    local libs
+    libs=$(ldd "$1") || fail "ldd cannot read $1"
+    if grep -q 'not found' <<<"$libs"; then
+        echo "$libs" >&2
+        fail "$1 has unresolved libraries"
+    fi
+    grep -q 'libQt6Widgets' <<<"$libs" || fail "$1 does not link Qt 6 Widgets"
+}
+
+# The desktop entry names an installed executable and an installed icon.
+check_entry_points() {
+    local root="$1" entry exec icon
+    entry="$root/share/applications/$MRTUMBO_APP_ID.desktop"
+    exec=$(sed -n 's/^Exec=//p' "$entry")
+    icon=$(sed -n 's/^Icon=//p' "$entry")
+    [ -x "$root/bin/$exec" ] || fail "Exec=$exec is not an installed executable"
+    [ "$icon" = "$MRTUMBO_APP_ID" ] || fail "Icon=$icon is not the application id"
+    ls "$root"/share/icons/hicolor/*/apps/"$icon".* >/dev/null 2>&1 || fail "no icon named $icon"
+    grep -qx "  <launchable type=\"desktop-id\">$MRTUMBO_APP_ID.desktop</launchable>" \
+        "$root/share/metainfo/$MRTUMBO_APP_ID.metainfo.xml" || fail "metainfo does not launch the entry"
+}
