@@ -1,5 +1,6 @@
 // The friends screen: its six panels as laid out, their drawing order, and the FILE menu
 // with its keys.
+#include "screenfixture.h"
 #include "screens/friendsscreen.h"
 #include "ui/designlabel.h"
 #include "ui/picturebox.h"
@@ -14,42 +15,14 @@
 #include <QSignalSpy>
 #include <QTest>
 
+
 #include <memory>
 
 using namespace Qt::StringLiterals;
 
+using namespace screenfixture;
+
 namespace {
-
-// Larger than the 792 x 554 design area, so the background shows right of and below it.
-constexpr QSize kLargeWindow(1100, 800);
-
-std::unique_ptr<FriendsScreen> shownScreen()
-{
-    auto w = std::make_unique<FriendsScreen>();
-    w->resize(kLargeWindow);
-    w->show();
-    w->activateWindow();
-    if (!QTest::qWaitForWindowActive(w.get()))
-        qWarning("the friends screen did not become active");
-    return w;
-}
-
-// With MRTUMBO_GRAB_DIR set, keeps a grab for looking at.
-void keepGrab(const QPixmap& grab, const char* file)
-{
-    const QString dir = qEnvironmentVariable("MRTUMBO_GRAB_DIR");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    grab.save(QDir(dir).filePath(QString::fromUtf8(file)));
-}
-
-QImage asImage(const QPixmap& pixmap)
-{
-    QImage image = pixmap.toImage();
-    image.setDevicePixelRatio(1);
-    return image.convertToFormat(QImage::Format_RGB32);
-}
 
 QString spaces(int n) { return QString(n, u' '); }
 
@@ -94,7 +67,7 @@ private slots:
 
 void TestFriendsScreen::window()
 {
-    const auto w = shownScreen();
+    const auto w = shownScreen<FriendsScreen>();
     QCOMPARE(w->objectName(), u"Form5"_s);
     QCOMPARE(w->windowTitle(), u"Gli amici di Mr. Tumbo"_s);
     QCOMPARE(w->client()->palette().color(QPalette::Window), kOlive);
@@ -150,7 +123,7 @@ void TestFriendsScreen::placesInLargerWindow()
     QFETCH(QString, kind);
     QFETCH(QRect, rect);
 
-    const auto w = shownScreen();
+    const auto w = shownScreen<FriendsScreen>();
     QWidget* c = w->control(name);
     QVERIFY(c);
     QCOMPARE(QString::fromLatin1(c->metaObject()->className()), kind);
@@ -352,7 +325,7 @@ void TestFriendsScreen::labelsLieOnTop()
 {
     QFETCH(QString, name);
 
-    const auto w = shownScreen();
+    const auto w = shownScreen<FriendsScreen>();
     QWidget* l = w->control(name);
     QVERIFY(l);
     const QImage window = asImage(w->grab());
@@ -416,7 +389,7 @@ void TestFriendsScreen::probePixels()
     QFETCH(QPoint, at);
     QFETCH(QColor, colour);
 
-    const auto w = shownScreen();
+    const auto w = shownScreen<FriendsScreen>();
     const QImage image = asImage(w->grab());
     keepGrab(w->grab(), "friends.png");
     QCOMPARE(image.pixelColor(w->client()->mapTo(w.get(), at)), colour);
@@ -425,7 +398,7 @@ void TestFriendsScreen::probePixels()
 // Nothing on the screen takes the keyboard focus, not even by Tab.
 void TestFriendsScreen::noControlTakesFocus()
 {
-    const auto w = shownScreen();
+    const auto w = shownScreen<FriendsScreen>();
     const QList<QWidget*> all = w->findChildren<QWidget*>();
     for (QWidget* c : all) {
         if (c->isWindow())
@@ -503,7 +476,7 @@ void TestFriendsScreen::menuKeys()
     QFETCH(int, exit);
     QFETCH(bool, menuOpenAfter);
 
-    const auto w = shownScreen();
+    const auto w = shownScreen<FriendsScreen>();
     QVERIFY(QApplication::activeWindow() == w.get());
     QSignalSpy indexSpy(w.get(), &FriendsScreen::indexRequested);
     QSignalSpy exitSpy(w.get(), &FriendsScreen::exitRequested);

@@ -1,5 +1,6 @@
 // The index screen: its design state, drawing order, rules overlay, focus and the
 // signals of its three ways out.
+#include "screenfixture.h"
 #include "screens/indexscreen.h"
 #include "ui/designlabel.h"
 #include "ui/designtoolbar.h"
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+
 #include <QToolButton>
 #include <QToolTip>
 
@@ -25,39 +27,9 @@
 
 using namespace Qt::StringLiterals;
 
+using namespace screenfixture;
+
 namespace {
-
-// Larger than the 792 x 554 design area, so the background shows right of and below it.
-constexpr QSize kLargeWindow(1100, 800);
-
-// Shows the screen at kLargeWindow, active, as a child would see it.
-std::unique_ptr<IndexScreen> shownScreen()
-{
-    auto w = std::make_unique<IndexScreen>();
-    w->resize(kLargeWindow);
-    w->show();
-    w->activateWindow();
-    if (!QTest::qWaitForWindowActive(w.get()))
-        qWarning("the index screen did not become active");
-    return w;
-}
-
-// With MRTUMBO_GRAB_DIR set, keeps a grab for looking at.
-void keepGrab(const QPixmap& grab, const char* file)
-{
-    const QString dir = qEnvironmentVariable("MRTUMBO_GRAB_DIR");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    grab.save(QDir(dir).filePath(QString::fromUtf8(file)));
-}
-
-QImage grabImage(QWidget& w)
-{
-    QImage image = w.grab().toImage();
-    image.setDevicePixelRatio(1);
-    return image.convertToFormat(QImage::Format_RGB32);
-}
 
 // The part of `image` under `widget` (given in the window's coordinates) at dpr 1.
 QImage regionOf(const QImage& image, const QWidget& window, const QWidget& widget)
@@ -66,12 +38,6 @@ QImage regionOf(const QImage& image, const QWidget& window, const QWidget& widge
     return image.copy(r);
 }
 
-QImage ownGrab(QWidget& widget)
-{
-    QImage image = widget.grab().toImage();
-    image.setDevicePixelRatio(1);
-    return image.convertToFormat(QImage::Format_RGB32);
-}
 
 QWidget* named(const IndexScreen& w, const char* name)
 {
@@ -118,7 +84,7 @@ bool showsPictureCentred(QWidget& button, QColor face, const QString& picture, Q
         QPainter p(&expected);
         p.drawPixmap(0, 0, svgPixmap(picture, size, 1.0));
     }
-    const QImage shot = ownGrab(button);
+    const QImage shot = grabImage(button);
     const QPoint nominal((button.width() - size.width()) / 2, (button.height() - size.height()) / 2);
     for (int dy = 0; dy <= 1; ++dy) {
         for (int dx = 0; dx <= 1; ++dx) {
@@ -214,7 +180,7 @@ void TestIndexScreen::placesInLargerWindow()
     QFETCH(QRect, rect);
     QFETCH(bool, shown);
 
-    const auto w = shownScreen();
+    const auto w = shownScreen<IndexScreen>();
     QWidget* c = w->control(name);
     QVERIFY(c);
     QCOMPARE(QString::fromLatin1(c->metaObject()->className()), kind);
@@ -399,7 +365,7 @@ void TestIndexScreen::photograph()
 // Docked over the top, as wide as the window, with its one button at the left end.
 void TestIndexScreen::toolBar()
 {
-    const auto w = shownScreen();
+    const auto w = shownScreen<IndexScreen>();
     DesignToolBar* bar = w->toolBar();
     QVERIFY(bar);
     QCOMPARE(bar->objectName(), u"Toolbar1"_s);
@@ -435,7 +401,7 @@ void TestIndexScreen::tooltipsShownOnlyWhereDesigned()
     QFETCH(QString, name);
     QFETCH(QString, tip);
 
-    const auto w = shownScreen();
+    const auto w = shownScreen<IndexScreen>();
     QWidget* target = name == u"Toolbar1(1)"_s ? w->toolBar()->buttonAt(1) : w->control(name);
     QVERIFY(target);
     QToolTip::hideText();
@@ -487,14 +453,14 @@ void TestIndexScreen::opaqueControlsLieOnTop()
     QFETCH(QString, name);
     QFETCH(QString, coveredBy);
 
-    const auto w = shownScreen();
+    const auto w = shownScreen<IndexScreen>();
     w->control<QAbstractButton>(u"cmd_info1"_s)->click();
     QWidget* c = w->control(name);
 
     const QImage window = grabImage(*w);
     keepGrab(w->grab(), "index-rules.png");
     const QImage seen = regionOf(window, *w, *c);
-    const QImage own = ownGrab(*c);
+    const QImage own = grabImage(*c);
     QCOMPARE(seen.size(), own.size());
 
     QRect hole;
@@ -551,7 +517,7 @@ void TestIndexScreen::probePixels()
     QFETCH(QPoint, at);
     QFETCH(QColor, colour);
 
-    const auto w = shownScreen();
+    const auto w = shownScreen<IndexScreen>();
     const QImage image = grabImage(*w);
     keepGrab(w->grab(), "index.png");
     const QPoint p = w->client()->mapTo(w.get(), at);
@@ -578,7 +544,7 @@ void TestIndexScreen::rulesOverlay()
     QFETCH(QStringList, clicks);
     QFETCH(bool, open);
 
-    const auto w = shownScreen();
+    const auto w = shownScreen<IndexScreen>();
     auto* rules = w->control<DesignLabel>(u"lbl_istruzioni"_s);
     QWidget* chiudi = w->control(u"cmd_esci1"_s);
     const QImage closedPhoto = regionOf(grabImage(*w), *w, *w->control(u"img_mr_tumbo"_s));
@@ -624,7 +590,7 @@ void TestIndexScreen::waysOut()
     QFETCH(bool, rulesOpen);
     QFETCH(int, expected);
 
-    const auto w = shownScreen();
+    const auto w = shownScreen<IndexScreen>();
     QSignalSpy game(w.get(), &IndexScreen::gameRequested);
     QSignalSpy friends(w.get(), &IndexScreen::friendsRequested);
     QSignalSpy exit(w.get(), &IndexScreen::exitRequested);
@@ -661,7 +627,7 @@ void TestIndexScreen::focus()
     QFETCH(bool, rulesOpen);
     QFETCH(QStringList, order);
 
-    const auto w = shownScreen();
+    const auto w = shownScreen<IndexScreen>();
     QVERIFY(QApplication::focusWidget());
     QCOMPARE(QApplication::focusWidget()->objectName(), u"cmd_gioco1"_s);
     if (rulesOpen)
