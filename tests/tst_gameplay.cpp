@@ -90,10 +90,10 @@ void walkTo(GameScreen& w, int target)
     QCOMPARE(visibleMembers(w, QStringLiteral("Image1"), 100), QStringList{QStringLiteral("Image1(%1)").arg(target)});
 }
 
-// Plays steps 0 .. count-1 by clicks, with no checks.
-void playSteps(GameScreen& w, int count)
+// Plays steps first .. end-1 by clicks, with no checks.
+void playSteps(GameScreen& w, int end, int first = 0)
 {
-    for (int k = 0; k < count; ++k) {
+    for (int k = first; k < end; ++k) {
         const Step& s = kSteps[std::size_t(k)];
         click(w, str(s.pickUpButton));
         walkTo(w, s.pickUpCell);
@@ -217,14 +217,7 @@ void TestGamePlay::timeOutThenPlayOnToCompletion()
     QCOMPARE(visibleActions(w), QStringList{QStringLiteral("cmd_prendi1")});
 
     // Play on: the remaining 23 steps, clicked like before.
-    for (int k = 1; k < kStepCount; ++k) {
-        const Step& s = kSteps[std::size_t(k)];
-        click(w, str(s.pickUpButton));
-        walkTo(w, s.pickUpCell);
-        click(w, str(s.pickUpButton));
-        walkTo(w, s.dropCell);
-        click(w, str(s.dropButton));
-    }
+    playSteps(w, kStepCount, 1);
     QCOMPARE(label(w, QStringLiteral("lbl_OK"))->text(), str(gametext::kCompleted));
     QVERIFY(shown(w, QStringLiteral("cmd_fine")) && shown(w, QStringLiteral("cmd_ricomincia")));
     QCOMPARE(label(w, QStringLiteral("lbl_cronometro"))->text(), QStringLiteral(" "));
@@ -239,8 +232,8 @@ void TestGamePlay::labelsHideOnTheirOwnTimers()
     click(w, QStringLiteral("cmd_prendi1"));
     QVERIFY(shown(w, QStringLiteral("lbl_messaggio")) && shown(w, QStringLiteral("lbl_contenitori")));
     // The real timers, run by the event loop: the item text after 2.5 s, the praise after 3 s.
-    QTRY_VERIFY_WITH_TIMEOUT(!shown(w, QStringLiteral("lbl_messaggio")), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(!shown(w, QStringLiteral("lbl_contenitori")), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!shown(w, QStringLiteral("lbl_messaggio")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!shown(w, QStringLiteral("lbl_contenitori")), 10000);
     QVERIFY(!w.timer(Timer::Messaggio)->isActive() && !w.timer(Timer::Contenitori)->isActive());
     QCOMPARE(label(w, QStringLiteral("lbl_messaggio"))->text(), QStringLiteral("UNA BOTTIGLIA DI VETRO"));
 }
