@@ -1,0 +1,122 @@
+#pragma once
+
+#include <QHash>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// A second, independent account of the game screen, written from the game's own rules in
+// the old style: every control has a visible flag, an enabled flag and a caption, and each
+// button's handler carries its step's constants. Nothing of the program's classes is used,
+// so a fault shared by the two would have to be written twice.
+//
+// It takes what a child can do (a press and release of a mouse button at a point of the
+// client area, a key, a tick of an enabled timer) and predicts everything that shows.
+namespace gamemodel {
+
+enum class Timer { Timer1, Timer2, Timer3 };
+enum class Outcome { None, Exit, Restart };
+enum class Kind { Button, ToolButton, Label, Picture, Tile };
+
+struct Control {
+    QString name;
+    Kind kind;
+    QRect box;              // pixels in the client area; buttons and tool buttons only
+    bool visible = false;
+    bool enabled = true;
+    QString caption;
+    bool captionKnown = true;   // false where the wording is the program's own (the credits)
+};
+
+inline constexpr int kCells = 100;
+inline constexpr int kSteps = 24;
+inline constexpr int kCountdown = 200;
+
+struct StepRow {
+    const char* pickUp;
+    const char* item;
+    int pickUpCell;
+    const char* text;
+    const char* drop;
+    int dropCell;
+};
+const std::array<StepRow, kSteps>& stepTable();
+
+class GameModel {
+public:
+    using PraiseDraw = std::function<int()>;
+
+    // The tool buttons' boxes in the client area, left to right: their exact places inside
+    // the toolbar are the program's own choice, so the model is told them.
+    GameModel(PraiseDraw drawPraise, const std::array<QRect, 3>& toolButtons);
+
+    // Events. A click is a press and a release of the left button at the same point.
+    Outcome clickAt(QPoint p);
+    Outcome doubleClickAt(QPoint p);            // two clicks as fast as the system counts a double click
+    Outcome dragAt(QPoint press, QPoint release);   // left button pressed at one point, released at another
+    Outcome otherButtonAt(QPoint p);            // right or middle button
+    Outcome key(int qtKey, bool shift = false, bool control = false);
+    void tick(Timer timer);                     // a tick of a disabled timer is not delivered
+    Outcome click(const QString& name);         // a click on a control by name: only a shown, enabled button acts
+
+    // Observables.
+    int posizione() const { return m_posizione; }
+    int secondiRimasti() const { return m_secondi; }
+    bool timerEnabled(Timer t) const { return m_timers[std::size_t(t)]; }
+    QString focus() const { return m_focus; }
+    const std::vector<Control>& controls() const { return m_controls; }
+    const Control& control(const QString& name) const { return m_controls[std::size_t(indexOf(name))]; }
+    int indexOf(const QString& name) const;   // the control's place in controls()
+    bool shown(const QString& name) const { return control(name).visible; }
+
+    // The button a press at p lands on (shown buttons lie above everything else), or empty.
+    QString buttonAt(QPoint p) const;
+
+    // What the game waits for: the visible action button and the cell the marker must be on
+    // for it to act (-1: it acts anywhere). None once the game is finished.
+    struct Goal {
+        QString button;
+        int cell;
+    };
+    std::optional<Goal> goal() const;
+
+private:
+    Control& at(const QString& name) { return m_controls[std::size_t(indexOf(name))]; }
+    void add(Control c);
+    void show(const QString& name) { at(name).visible = true; }
+    void hide(const QString& name);
+    void setCaption(const QString& name, const QString& caption) { at(name).caption = caption; }
+    void enableTimer(Timer t) { m_timers[std::size_t(t)] = true; }
+    void disableTimer(Timer t) { m_timers[std::size_t(t)] = false; }
+
+    bool focusable(const QString& name) const;
+    void moveFocus(bool forward);
+    Outcome activate(const QString& name);
+
+    // Handlers.
+    void arrow(int which);
+    void via();
+    void pickUpButton(int k);
+    void pickUpSequence(int k);
+    void dropButton(int k);
+    void messaggioContenitore();
+    void countdownStart();
+    void timeOut();
+    void completion();
+
+    PraiseDraw m_draw;
+    std::vector<Control> m_controls;
+    QHash<QString, int> m_index;
+    std::vector<QString> m_tabOrder;   // the keyboard's order through the buttons
+    int m_posizione = 0;
+    int m_secondi = 0;
+    std::array<bool, 3> m_timers{};
+    QString m_focus;
+};
+
+} // namespace gamemodel
