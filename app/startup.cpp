@@ -1,12 +1,16 @@
 #include "app/startup.h"
 
 #include "app/navigator.h"
+#include "ui/svgpixmap.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -21,15 +25,42 @@ void startupMessages(QtMsgType type, const QMessageLogContext&, const QString&)
     }
 }
 
+// For bench/run only: with MRTUMBO_BENCH_FIRST_FRAME set, the program prints the monotonic
+// clock in nanoseconds once its first frame is painted and flushed, and ends at once with status 0.
+class ExitAtFirstFrame : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !std::exchange(m_seen, true))
+            QTimer::singleShot(0, this, [] {
+                const auto now = std::chrono::steady_clock::now().time_since_epoch();
+                std::printf("%lld\n", static_cast<long long>(std::chrono::nanoseconds(now).count()));
+                std::fflush(stdout);
+                std::_Exit(0);
+            });
+        return false;
+    }
+
+private:
+    bool m_seen = false;
+};
+
 } // namespace
 
 int runGame(int argc, char** argv)
 {
+    // The program talks to nothing but its display. Qt's accessibility bridge asks the session
+    // bus for a screen reader as soon as a window gets a text, and where no bus is running D-Bus
+    // would start one (dbus-launch --autolaunch); an address no transport accepts keeps it off.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     QtMessageHandler previous = qInstallMessageHandler(startupMessages);
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
 
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/composter_32.svg")));
+    QApplication::setWindowIcon(QIcon(svgPixmap(QStringLiteral(":/icons/composter_32.svg"), QSize(32, 32), 1.0)));
+    if (qEnvironmentVariableIsSet("MRTUMBO_BENCH_FIRST_FRAME"))
+        app.installEventFilter(new ExitAtFirstFrame(&app));
     Navigator navigator;
     navigator.start(Navigator::Screen::Index);
     return QApplication::exec();

@@ -30,13 +30,15 @@ int DesignLabel::inset() const { return m_sunken ? kBevelWidth : 0; }
 
 void DesignLabel::setText(const QString& caption)
 {
-    if (caption == m_caption && m_layout)
+    if (caption == m_caption && m_captionSet)
         return;
+    m_captionSet = true;
     m_caption = caption;
     setAccessibleName(caption);
     if (m_fitted)
         fitToCaption();
-    m_layout = layoutCaption(m_caption, font(), width() - 2 * inset(), m_align);
+    // Laid out when next painted: a hidden label may never be, and text is costly to lay out.
+    m_layout.reset();
     update();
 }
 
@@ -61,6 +63,8 @@ void DesignLabel::paintEvent(QPaintEvent*)
     p.save();
     p.setClipRect(rect().adjusted(in, in, -in, -in));
     p.setPen(m_fore);
+    if (!m_layout)
+        m_layout = layoutCaption(m_caption, font(), width() - 2 * in, m_align);
     m_layout->draw(&p, QPointF(in, in));
     p.restore();
     if (m_sunken)

@@ -39,5 +39,6 @@ private:
     bool m_sunken;
     bool m_fitted;
     QSize m_designSize;
-    std::unique_ptr<QTextLayout> m_layout;
+    bool m_captionSet = false;
+    std::unique_ptr<QTextLayout> m_layout;   // made at the first paint after a new caption
 };

@@ -22,10 +22,11 @@ DesignWindow::DesignWindow(const WindowSpec& layout, QWidget* parent)
     setObjectName(QString::fromUtf8(layout.name));
     setWindowTitle(QString::fromUtf8(layout.caption));
     if (layout.icon32) {
-        QIcon icon;
-        icon.addFile(QString::fromUtf8(layout.icon32), QSize(32, 32));
+        // Pixmaps, rendered once: an SVG icon is parsed and drawn again whenever the window
+        // system asks for it, each time a screen opens.
+        QIcon icon(svgPixmap(QString::fromUtf8(layout.icon32), QSize(32, 32), 1.0));
         if (layout.icon16)
-            icon.addFile(QString::fromUtf8(layout.icon16), QSize(16, 16));
+            icon.addPixmap(svgPixmap(QString::fromUtf8(layout.icon16), QSize(16, 16), 1.0));
         setWindowIcon(icon);
     }
     m_client->setObjectName(objectName() + QStringLiteral(".client"));
@@ -70,13 +71,13 @@ void DesignWindow::addControls(std::span<const ControlSpec> topFirst)
 {
     // The pictures shown at once are rendered on worker threads while the controls are built.
     const qreal dpr = devicePixelRatioF();
-    for (const ControlSpec& spec : topFirst) {
-        if (!spec.picture || !spec.visible)
+    for (const ControlSpec& design : topFirst) {
+        if (!design.picture || !design.visible)
             continue;
-        if (spec.kind == ControlKind::Picture)
-            svgPrefetch(QString::fromUtf8(spec.picture), PictureBox::pictureSize(spec), dpr);
-        else if (spec.kind == ControlKind::Button)
-            svgPrefetch(QString::fromUtf8(spec.picture), QSize(spec.pictureWidth, spec.pictureHeight), dpr);
+        if (design.kind == ControlKind::Picture)
+            svgPrefetch(QString::fromUtf8(design.picture), PictureBox::pictureSize(design), dpr);
+        else if (design.kind == ControlKind::Button)
+            svgPrefetch(QString::fromUtf8(design.picture), QSize(design.pictureWidth, design.pictureHeight), dpr);
     }
     // A child created later lies above the ones before it, so build from the bottom up.
     for (const ControlSpec& design : std::views::reverse(topFirst))

@@ -4,7 +4,8 @@
 #include <QString>
 
 // Renders an SVG resource at a size in device-independent pixels, crisp at the given
-// device pixel ratio. Each (picture, size, ratio, greyed) is rendered once and kept.
+// device pixel ratio. Each (picture, size, ratio) is rendered once and kept, and so is its
+// greyed look, made from it.
 QPixmap svgPixmap(const QString& resource, QSize size, qreal dpr, bool greyed = false);
 
 // Starts rendering a picture on a worker thread, so that a screen's pictures are drawn

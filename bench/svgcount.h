@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringList>
+
+// SVG rendering in this process since it started (see svgcount.cpp).
+struct SvgStats {
+    long renderers = 0;         // renderers constructed
+    long renders = 0;           // whole pictures rendered
+    long distinctRenders = 0;   // different (picture, device size) pairs among them
+};
+SvgStats svgStats();
+
+// "picture @ WxH xN" for every pair rendered more than once.
+QStringList svgRepeatedRenders();
