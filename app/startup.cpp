@@ -50,10 +50,12 @@ private:
 
 int runGame(int argc, char** argv)
 {
-    // The program talks to nothing but its display. Qt's accessibility bridge asks the session
-    // bus for a screen reader as soon as a window gets a text, and where no bus is running D-Bus
-    // would start one (dbus-launch --autolaunch); an address no transport accepts keeps it off.
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    // Qt's accessibility bridge looks for a screen reader on the session bus as soon as a window
+    // gets a text. Where a desktop session has a bus, screen readers reach the program through it;
+    // where none runs, libdbus would start one (dbus-launch --autolaunch), which writes files, so
+    // an address no transport accepts keeps it from trying.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     QtMessageHandler previous = qInstallMessageHandler(startupMessages);
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
