@@ -1,16 +1,14 @@
 #include "app/startup.h"
 
+#include "app/firstframeprobe.h"
 #include "app/navigator.h"
 #include "ui/svgpixmap.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QTimer>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <utility>
 
 namespace {
 
@@ -24,27 +22,6 @@ void startupMessages(QtMsgType type, const QMessageLogContext&, const QString&)
         std::_Exit(1);
     }
 }
-
-// For bench/run only: with MRTUMBO_BENCH_FIRST_FRAME set, the program prints the monotonic
-// clock in nanoseconds once its first frame is painted and flushed, and ends at once with status 0.
-class ExitAtFirstFrame : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !std::exchange(m_seen, true))
-            QTimer::singleShot(0, this, [] {
-                const auto now = std::chrono::steady_clock::now().time_since_epoch();
-                std::printf("%lld\n", static_cast<long long>(std::chrono::nanoseconds(now).count()));
-                std::fflush(stdout);
-                std::_Exit(0);
-            });
-        return false;
-    }
-
-private:
-    bool m_seen = false;
-};
 
 } // namespace
 
@@ -61,8 +38,7 @@ int runGame(int argc, char** argv)
     qInstallMessageHandler(previous);
 
     QApplication::setWindowIcon(QIcon(svgPixmap(QStringLiteral(":/icons/composter_32.svg"), QSize(32, 32), 1.0)));
-    if (qEnvironmentVariableIsSet("MRTUMBO_BENCH_FIRST_FRAME"))
-        app.installEventFilter(new ExitAtFirstFrame(&app));
+    FirstFrameProbe::installIfAsked(app);
     Navigator navigator;
     navigator.start(Navigator::Screen::Index);
     return QApplication::exec();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/accessibletext.h"
-#include "ui/controlspec.h"
+#include "ui/layoutrow.h"
 #include "ui/designtoolbar.h"
 #include "ui/designwindow.h"
 
