@@ -102,21 +102,29 @@ void TestRoundTrips::expectOnly(Navigator& nav, Screen screen)
 }
 
 // Runs a round kWarmUp times, then kRounds times more, and compares resident memory
-// after the warm-up with that at the end.
+// after the warm-up with that at the end. A cache met for the first time late in the run
+// (glyphs of a size not drawn before, an allocator arena) can add a one-off step; a leak
+// grows again in every batch. So a batch that grows too much is followed by one more, and
+// the test fails only when that one grows too.
 void TestRoundTrips::measure(const char* what, const std::function<void()>& round)
 {
     for (int i = 0; i < kWarmUp && !QTest::currentTestFailed(); ++i)
         round();
-    const qint64 before = residentBytes();
-    for (int i = 0; i < kRounds && !QTest::currentTestFailed(); ++i)
-        round();
-    if (QTest::currentTestFailed())
-        return;
-    const qint64 growth = residentBytes() - before;
-    qInfo("%s: %d rounds after %d to warm up; resident %.1f MiB, then %+lld KiB%s", what, kRounds, kWarmUp,
-          before / 1048576.0, growth / 1024, kSanitized ? " (sanitized build: leaks are checked at exit)" : "");
-    if (!kSanitized)
-        QVERIFY2(growth < kAllowedGrowth, qPrintable(QStringLiteral("resident memory grew by %1 KiB").arg(growth / 1024)));
+    qint64 growth = 0;
+    for (int batch = 1; batch <= 2; ++batch) {
+        const qint64 before = residentBytes();
+        for (int i = 0; i < kRounds && !QTest::currentTestFailed(); ++i)
+            round();
+        if (QTest::currentTestFailed())
+            return;
+        growth = residentBytes() - before;
+        qInfo("%s: %d rounds after %d to warm up (batch %d); resident %.1f MiB, then %+lld KiB%s", what, kRounds,
+              kWarmUp, batch, before / 1048576.0, growth / 1024,
+              kSanitized ? " (sanitized build: leaks are checked at exit)" : "");
+        if (kSanitized || growth < kAllowedGrowth)
+            return;
+    }
+    QVERIFY2(growth < kAllowedGrowth, qPrintable(QStringLiteral("resident memory grew by %1 KiB in two batches running").arg(growth / 1024)));
 }
 
 // Back through the FILE menu's command, the one F2 triggers.
