@@ -46,15 +46,16 @@ start_game() {
     GAME_PID=$!
 }
 
-# Waits for the game to end and checks it ended with status 0 and printed nothing.
+# Waits for the game to end and checks it ended with status 0 and printed nothing. Where the
+# game runs under another program (strace), that program's pid is given: its status is the game's.
 expect_exit_ok() {
-    local status=0
+    local status=0 parent=${1:-$GAME_PID}
     for _ in $(seq 1 100); do
         kill -0 "$GAME_PID" 2>/dev/null || break
         sleep 0.1
     done
     kill -0 "$GAME_PID" 2>/dev/null && fail "the game did not end"
-    wait "$GAME_PID" || status=$?
+    wait "$parent" || status=$?
     [ "$status" -eq 0 ] || fail "exit status $status"
     [ -s "$E2E_TMP/game.out" ] && fail "printed: $(cat "$E2E_TMP/game.out")"
     [ -s "$E2E_TMP/game.err" ] && fail "printed: $(cat "$E2E_TMP/game.err")"

@@ -54,17 +54,7 @@ click_twips "$game" 2520 270                               # toolbar button 2: R
 click_control "$game" 3480 4680 1215 495                   # cmd_chiudi_info
 click_twips "$game" 840 270                                # toolbar button 1: ESCI
 
-status=0
-for _ in $(seq 1 100); do
-    kill -0 "$GAME_PID" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$GAME_PID" 2>/dev/null && fail "the game did not end"
-wait "$STRACE_PID" || status=$?
-[ "$status" -eq 0 ] || fail "exit status $status"
-[ -s "$E2E_TMP/game.out" ] && fail "printed: $(cat "$E2E_TMP/game.out")"
-[ -s "$E2E_TMP/game.err" ] && fail "printed: $(cat "$E2E_TMP/game.err")"
-note "the visit ended with status 0"
+expect_exit_ok "$STRACE_PID"
 
 trace=$E2E_TMP/trace.all
 cat "$E2E_TMP"/trace.[0-9]* >"$trace"
