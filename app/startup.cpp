@@ -2,6 +2,7 @@
 
 #include "app/firstframeprobe.h"
 #include "app/navigator.h"
+#include "ui/designstyle.h"
 #include "ui/svgpixmap.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@ int runGame(int argc, char** argv)
     QtMessageHandler previous = qInstallMessageHandler(startupMessages);
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
+    QApplication::setStyle(new DesignStyle);
 
     QApplication::setWindowIcon(QIcon(svgPixmap(QStringLiteral(":/icons/composter_32.svg"), QSize(32, 32), 1.0)));
     FirstFrameProbe::installIfAsked(app);

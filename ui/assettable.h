@@ -83,7 +83,8 @@ inline constexpr std::array kTable{
     board(":/game/img_compresse.svg", 42),
     board(":/game/img_flacone3.svg", 42),
 
-    // Icons: window icons, button pictures, the toolbars' image lists, the marker.
+    // Icons: window icons, button pictures, the toolbars' image lists, the marker, and the
+    // button a toolbar shows when its buttons do not fit.
     icon(":/icons/smiley_32.svg", 32),
     icon(":/icons/smiley_16.svg", 16),
     icon(":/icons/marker_32.svg", 32),
@@ -113,6 +114,7 @@ inline constexpr std::array kTable{
     icon(":/icons/notebook_32.svg", 32),
     icon(":/icons/notebook_16.svg", 16),
     icon(":/icons/recycling.svg", 60, 58),
+    icon(":/icons/more_16.svg", 16),
 
     // The index screen's photograph and the friends screen's six.
     illustration(":/index/mr_tumbo.svg", 250, 319),

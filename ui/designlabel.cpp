@@ -54,6 +54,12 @@ void DesignLabel::fitToCaption()
     resize(width, height);
 }
 
+void DesignLabel::layOutCaption()
+{
+    if (!m_layout)
+        m_layout = layoutCaption(m_caption, font(), width() - 2 * inset(), m_align);
+}
+
 void DesignLabel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -63,8 +69,7 @@ void DesignLabel::paintEvent(QPaintEvent*)
     p.save();
     p.setClipRect(rect().adjusted(in, in, -in, -in));
     p.setPen(m_fore);
-    if (!m_layout)
-        m_layout = layoutCaption(m_caption, font(), width() - 2 * in, m_align);
+    layOutCaption();
     m_layout->draw(&p, QPointF(in, in));
     p.restore();
     if (m_sunken)

@@ -25,6 +25,10 @@ public:
     TextAlign alignment() const { return m_align; }
     bool isFitted() const { return m_fitted; }
 
+    // Lays the caption out now instead of at the next paint; does nothing if it already is.
+    void layOutCaption();
+    bool isCaptionLaidOut() const { return m_layout != nullptr; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

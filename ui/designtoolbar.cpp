@@ -4,8 +4,12 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QIcon>
 #include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
 
 DesignToolBar::DesignToolBar(const ToolBarSpec& layout, QWidget* client)
     : QToolBar(client)
@@ -39,20 +43,39 @@ DesignToolBar::DesignToolBar(const ToolBarSpec& layout, QWidget* client)
 }
 
 // Captions keep the platform's default family; where the longest one would be cut short
-// in a button of the fixed width, all of them get a slightly smaller size.
+// in a button of the fixed width, all of them get a smaller size, in half points. Each size
+// tried is one more font to load, so the size to try first is worked out from the default
+// one: a caption's width grows in step with the font's size, its button's margins do not.
 void DesignToolBar::fitCaptions(int buttonWidth)
 {
-    QFont font = this->font();
-    auto fits = [&] {
-        for (QAction* action : actions())
-            if (widgetForAction(action)->sizeHint().width() > buttonWidth)
-                return false;
-        return true;
+    const QList<QAction*> list = actions();
+    auto widestHint = [&] {
+        int widest = 0;
+        for (QAction* action : list)
+            widest = std::max(widest, widgetForAction(action)->sizeHint().width());
+        return widest;
     };
-    while (!fits() && font.pointSizeF() > 6.0) {
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-        for (QAction* action : actions())
+    QFont font = this->font();
+    const qreal natural = font.pointSizeF();
+    const int naturalWidth = widestHint();
+    if (naturalWidth <= buttonWidth || natural <= kSmallestCaptionPt)
+        return;
+    // A tool button is as wide as its caption and a space either side, plus fixed margins.
+    const QFontMetricsF metrics(font);
+    qreal widestText = 0;
+    for (QAction* action : list)
+        widestText = std::max(widestText, metrics.horizontalAdvance(action->iconText()));
+    widestText += 2 * metrics.horizontalAdvance(u' ');
+    const qreal margins = naturalWidth - widestText;
+    qreal size = std::floor(2 * natural * (buttonWidth - margins) / widestText) / 2;
+    size = std::clamp(size, kSmallestCaptionPt, natural - 0.5);
+    for (;;) {
+        font.setPointSizeF(size);
+        for (QAction* action : list)
             widgetForAction(action)->setFont(font);
+        if (widestHint() <= buttonWidth || size <= kSmallestCaptionPt)
+            return;
+        size -= 0.5;
     }
 }
 

@@ -28,6 +28,9 @@ public:
     QWidget* buttonAt(int position) const;
     int buttonCount() const;
 
+    // Captions are never made smaller than this to fit their buttons.
+    static constexpr qreal kSmallestCaptionPt = 6.0;
+
 signals:
     void buttonClicked(int position);
 

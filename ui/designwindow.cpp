@@ -69,16 +69,16 @@ QWidget* DesignWindow::create(const ControlSpec& design)
 
 void DesignWindow::addControls(std::span<const ControlSpec> topFirst)
 {
-    // The pictures shown at once are rendered on worker threads while the controls are built.
+    // The pictures shown at once are rendered on worker threads while the controls are built:
+    // the large pictures first, as they take longest; the main thread renders any button
+    // picture no worker has begun by the time it is painted.
     const qreal dpr = devicePixelRatioF();
-    for (const ControlSpec& design : topFirst) {
-        if (!design.picture || !design.visible)
-            continue;
-        if (design.kind == ControlKind::Picture)
+    for (const ControlSpec& design : topFirst)
+        if (design.picture && design.visible && design.kind == ControlKind::Picture)
             svgPrefetch(QString::fromUtf8(design.picture), PictureBox::pictureSize(design), dpr);
-        else if (design.kind == ControlKind::Button)
+    for (const ControlSpec& design : topFirst)
+        if (design.picture && design.visible && design.kind == ControlKind::Button)
             svgPrefetch(QString::fromUtf8(design.picture), QSize(design.pictureWidth, design.pictureHeight), dpr);
-    }
     // A child created later lies above the ones before it, so build from the bottom up.
     for (const ControlSpec& design : std::views::reverse(topFirst))
         create(design);
@@ -126,6 +126,11 @@ void DesignWindow::showAsDesigned()
         move(area.topLeft());
     }
     showMaximized();
+    // The window system takes a while to map a new window and ask for its first paint: the
+    // visible labels lay out their text meanwhile instead of in that paint.
+    for (DesignLabel* label : m_client->findChildren<DesignLabel*>(Qt::FindDirectChildrenOnly))
+        if (label->isVisible())
+            label->layOutCaption();
 }
 
 void DesignWindow::closeEvent(QCloseEvent* event)

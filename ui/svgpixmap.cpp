@@ -1,11 +1,15 @@
 #include "ui/svgpixmap.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 #include <QSvgRenderer>
+#include <QThread>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <atomic>
 #include <future>
 #include <memory>
@@ -75,6 +79,18 @@ QHash<Key, std::shared_ptr<Prefetch>>& prefetches()
     return pending;
 }
 
+// Workers leave the main thread a core of its own: it builds and paints the screen meanwhile.
+// Owned by the application object: its threads are done before Qt shuts down.
+QThreadPool& workers()
+{
+    static QPointer<QThreadPool> pool;
+    if (!pool) {
+        pool = new QThreadPool(QCoreApplication::instance());
+        pool->setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
+    }
+    return *pool;
+}
+
 QImage renderOrTake(const Key& key, QSize deviceSize)
 {
     const std::shared_ptr<Prefetch> prefetch = prefetches().take(key);
@@ -109,7 +125,7 @@ void svgPrefetch(const QString& resource, QSize size, qreal dpr)
     prefetch->resource = resource;
     prefetch->deviceSize = deviceSize(size, dpr);
     prefetches().insert(key, prefetch);
-    QThreadPool::globalInstance()->start([prefetch] {
+    workers().start([prefetch] {
         if (!prefetch->claimed.exchange(true))
             prefetch->promise.set_value(render(prefetch->resource, prefetch->deviceSize));
     });

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// The platform's style with one change: the button a toolbar shows when its buttons do not
+// fit has our own picture. The style's own is a PNG file, and reading the first PNG makes Qt
+// load every image format and icon engine plugin it has, several milliseconds at start-up
+// for a button that stays hidden while the window is wide enough for its toolbar.
+class DesignStyle : public QProxyStyle {
+    Q_OBJECT
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
+};
