@@ -26,6 +26,12 @@ void startupMessages(QtMsgType type, const QMessageLogContext&, const QString&)
 
 } // namespace
 
+void setUpApplication()
+{
+    QApplication::setStyle(new DesignStyle);
+    QApplication::setWindowIcon(QIcon(svgPixmap(QStringLiteral(":/icons/composter_32.svg"), QSize(32, 32), 1.0)));
+}
+
 int runGame(int argc, char** argv)
 {
     // Qt's accessibility bridge looks for a screen reader on the session bus as soon as a window
@@ -37,9 +43,7 @@ int runGame(int argc, char** argv)
     QtMessageHandler previous = qInstallMessageHandler(startupMessages);
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
-    QApplication::setStyle(new DesignStyle);
-
-    QApplication::setWindowIcon(QIcon(svgPixmap(QStringLiteral(":/icons/composter_32.svg"), QSize(32, 32), 1.0)));
+    setUpApplication();
     FirstFrameProbe::installIfAsked(app);
     Navigator navigator;
     navigator.start(Navigator::Screen::Index);

@@ -4,6 +4,7 @@
 //   --runs=N          timed runs of each measurement (median and max are reported)
 //   --idle-seconds=S  how long each screen is watched doing nothing (0: skip)
 #include "app/navigator.h"
+#include "app/startup.h"
 #include "bench/svgcount.h"
 #include "game/board.h"
 #include "game/gamescreen.h"
@@ -619,6 +620,7 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    setUpApplication();   // as the game does before its first screen
     // Screens come and go here with no window left open in between.
     QApplication::setQuitOnLastWindowClosed(false);
     EventWatch watch;

@@ -1,5 +1,6 @@
 // Grabs each screen, in the states worth showing, to PNG files for the documentation.
 // Usage: mrtumbo_screenshots OUTPUT_DIR   (runs on the offscreen platform by default)
+#include "app/startup.h"
 #include "game/gamescreen.h"
 #include "game/steptable.h"
 #include "screens/friendsscreen.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    setUpApplication();
     if (argc != 2) {
         std::fprintf(stderr, "usage: mrtumbo_screenshots OUTPUT_DIR\n");
         return 2;
