@@ -114,6 +114,10 @@ std::string baseName(const char* path)
 
 int main(int argc, char** argv)
 {
+    // Without a session bus a Qt program tries to start one (dbus-launch) on its way to the
+    // first frame; the game tells its libdbus not to, and the other programs are given the
+    // same address here so that none of them pays for that attempt.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
     int runs = 15;
     std::vector<Series> series;
     for (int i = 1; i < argc; ++i) {
