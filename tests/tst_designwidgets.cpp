@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QTest>
 #include <QToolButton>
+#include <QTransform>
 
 #include <functional>
 #include <memory>
@@ -102,6 +103,9 @@ void TestDesignWidgets::overflowButtonShowsOurPicture()
     QVERIFY(overflow);
     const QPixmap ours = svgPixmap(u":/icons/more_16.svg"_s, QSize(16, 16), 1.0);
     QCOMPARE(asImage(overflow->icon().pixmap(QSize(16, 16), 1.0)), asImage(ours));
+    // A vertical toolbar would show it turned a quarter to point down.
+    const QIcon vertical = QApplication::style()->standardIcon(QStyle::SP_ToolBarVerticalExtensionButton);
+    QCOMPARE(asImage(vertical.pixmap(QSize(16, 16), 1.0)), asImage(ours).transformed(QTransform().rotate(90)));
 }
 
 void TestDesignWidgets::otherStandardIconsComeFromThePlatformStyle()

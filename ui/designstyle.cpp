@@ -5,14 +5,14 @@
 #include <QIcon>
 #include <QTransform>
 
-QIcon DesignStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option, const QWidget* widget) const
+QIcon DesignStyle::standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const
 {
-    if (standardIcon != SP_ToolBarHorizontalExtensionButton && standardIcon != SP_ToolBarVerticalExtensionButton)
-        return QProxyStyle::standardIcon(standardIcon, option, widget);
+    if (which != SP_ToolBarHorizontalExtensionButton && which != SP_ToolBarVerticalExtensionButton)
+        return QProxyStyle::standardIcon(which, option, widget);
     QIcon icon;
     for (const qreal dpr : {1.0, 2.0}) {
         QPixmap pixmap = svgPixmap(QStringLiteral(":/icons/more_16.svg"), QSize(16, 16), dpr);
-        if (standardIcon == SP_ToolBarVerticalExtensionButton) {
+        if (which == SP_ToolBarVerticalExtensionButton) {
             pixmap = pixmap.transformed(QTransform().rotate(90));
             pixmap.setDevicePixelRatio(dpr);
         }
