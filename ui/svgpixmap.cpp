@@ -13,6 +13,7 @@
 #include <atomic>
 #include <future>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -108,9 +109,10 @@ QPixmap svgPixmap(const QString& resource, QSize size, qreal dpr, bool greyed)
         return *it;
 
     // The greyed look is made from the picture itself, rendered once.
-    const QImage image = greyed ? greyedOut(svgPixmap(resource, size, dpr).toImage())
-                                : renderOrTake(key, deviceSize(size, dpr));
-    QPixmap pixmap = QPixmap::fromImage(image);
+    QImage image = greyed ? greyedOut(svgPixmap(resource, size, dpr).toImage())
+                          : renderOrTake(key, deviceSize(size, dpr));
+    // Handed over, not shared: a shared image would be copied whole on its way into the pixmap.
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(dpr);
     cache().insert(key, pixmap);
     return pixmap;
