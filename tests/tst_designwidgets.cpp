@@ -1,6 +1,7 @@
 // The widget layer's work for a quick first frame: the style's toolbar overflow button,
-// toolbar captions fitted with few font loads yet as large as they fit, and the visible
-// labels' text laid out as soon as a screen is shown.
+// toolbar captions fitted with few font loads yet as large as they fit, the visible labels'
+// text laid out as soon as a screen is shown, icons drawn from SVG only when asked for, and
+// a missing font family's named stand-in asked for directly.
 #include "game/gamescreen.h"
 #include "gamescreenfixture.h"
 #include "screens/friendsscreen.h"
@@ -8,10 +9,16 @@
 #include "ui/designlabel.h"
 #include "ui/designstyle.h"
 #include "ui/designtoolbar.h"
+#include "ui/fontstandin.h"
+#include "ui/svgicon.h"
 #include "ui/svgpixmap.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QPainter>
+#include <QStyleOption>
 #include <QTest>
 #include <QToolButton>
 #include <QTransform>
@@ -82,6 +89,13 @@ private slots:
     void captionsFitAsLargeAsTheyCan();
     void visibleLabelsLaidOutOnShow_data();
     void visibleLabelsLaidOutOnShow();
+    void svgIconDrawsTheImageMadeForTheSize_data();
+    void svgIconDrawsTheImageMadeForTheSize();
+    void svgIconSizesAndLooks();
+    void windowIconsAreTheDesignedPictures();
+    void missingFamilyGivesWayToItsStandIn_data();
+    void missingFamilyGivesWayToItsStandIn();
+    void greetingDrawnInTheFamilyQtWouldSubstitute();
 };
 
 void TestDesignWidgets::toolBarLoadsNoImagePlugin()
@@ -182,6 +196,121 @@ void TestDesignWidgets::visibleLabelsLaidOutOnShow()
     }
     QVERIFY(visible > 0);
     QVERIFY(visible <= labels.size());
+}
+
+// Of a 32 and a 16 pixel drawing, a size is drawn from the smallest made for at least that
+// size, else the largest, at exactly the size asked for and the pixel ratio asked for.
+void TestDesignWidgets::svgIconDrawsTheImageMadeForTheSize_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<qreal>("dpr");
+    QTest::addColumn<QString>("drawnFrom");
+    QTest::newRow("16") << 16 << 1.0 << u":/icons/smiley_16.svg"_s;
+    QTest::newRow("32") << 32 << 1.0 << u":/icons/smiley_32.svg"_s;
+    QTest::newRow("12, below the smallest") << 12 << 1.0 << u":/icons/smiley_16.svg"_s;
+    QTest::newRow("24, between the two") << 24 << 1.0 << u":/icons/smiley_32.svg"_s;
+    QTest::newRow("64, above the largest") << 64 << 1.0 << u":/icons/smiley_32.svg"_s;
+    QTest::newRow("16 at twice the pixels") << 16 << 2.0 << u":/icons/smiley_16.svg"_s;
+    QTest::newRow("32 at one and a half") << 32 << 1.5 << u":/icons/smiley_32.svg"_s;
+}
+
+void TestDesignWidgets::svgIconDrawsTheImageMadeForTheSize()
+{
+    QFETCH(int, size);
+    QFETCH(qreal, dpr);
+    QFETCH(QString, drawnFrom);
+    // Listed largest first: the icon must not depend on the order it is given.
+    const QIcon icon = svgIcon({{u":/icons/smiley_32.svg"_s, QSize(32, 32)}, {u":/icons/smiley_16.svg"_s, QSize(16, 16)}});
+    const QPixmap pixmap = icon.pixmap(QSize(size, size), dpr);
+    QCOMPARE(pixmap.devicePixelRatio(), dpr);
+    QCOMPARE(pixmap.size(), QSize(qRound(size * dpr), qRound(size * dpr)));
+    QCOMPARE(asImage(pixmap), asImage(svgPixmap(drawnFrom, QSize(size, size), dpr)));
+}
+
+void TestDesignWidgets::svgIconSizesAndLooks()
+{
+    const QIcon icon = svgIcon({{u":/icons/smiley_32.svg"_s, QSize(32, 32)}, {u":/icons/smiley_16.svg"_s, QSize(16, 16)}}, false);
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32)}));
+    QCOMPARE(icon.actualSize(QSize(24, 24)), QSize(24, 24));
+
+    // A disabled button shows the look the style makes of any icon, not the normal picture.
+    const QPixmap normal = icon.pixmap(QSize(16, 16), 1.0);
+    const QPixmap disabled = icon.pixmap(QSize(16, 16), 1.0, QIcon::Disabled);
+    QStyleOption option;
+    option.palette = QApplication::palette();
+    const QPixmap generated = QApplication::style()->generatedIconPixmap(QIcon::Disabled, normal, &option);
+    QVERIFY(asImage(disabled) != asImage(normal));
+    QCOMPARE(asImage(disabled), asImage(generated));
+
+    // Painted into a rectangle, the drawing for that rectangle's size.
+    QImage canvas(16, 16, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        icon.paint(&painter, QRect(0, 0, 16, 16));
+    }
+    QCOMPARE(canvas.convertToFormat(QImage::Format_ARGB32), asImage(normal));
+
+    QVERIFY(svgIcon({}).isNull());
+    QVERIFY(svgIcon({}).pixmap(QSize(16, 16)).isNull());
+}
+
+// What the window system shows for each screen: its own drawings, at their own sizes.
+void TestDesignWidgets::windowIconsAreTheDesignedPictures()
+{
+    IndexScreen index;
+    QCOMPARE(asImage(index.windowIcon().pixmap(QSize(32, 32), 1.0)),
+             asImage(svgPixmap(u":/icons/composter_32.svg"_s, QSize(32, 32), 1.0)));
+    GameScreen game;
+    QCOMPARE(asImage(game.windowIcon().pixmap(QSize(32, 32), 1.0)),
+             asImage(svgPixmap(u":/icons/smiley_32.svg"_s, QSize(32, 32), 1.0)));
+    QCOMPARE(asImage(game.windowIcon().pixmap(QSize(16, 16), 1.0)),
+             asImage(svgPixmap(u":/icons/smiley_16.svg"_s, QSize(16, 16), 1.0)));
+}
+
+void TestDesignWidgets::missingFamilyGivesWayToItsStandIn_data()
+{
+    const QStringList installed = QFontDatabase::families();
+    QVERIFY(installed.contains(u"Comfortaa"_s) && installed.contains(u"Comic Neue"_s));
+    const QString missing = u"No Such Family Anywhere"_s;
+    QTest::addColumn<QStringList>("families");
+    QTest::addColumn<QStringList>("asked");
+    QTest::newRow("first installed") << QStringList{u"Comic Neue"_s, u"Comfortaa"_s} << QStringList{u"Comic Neue"_s, u"Comfortaa"_s};
+    QTest::newRow("first missing, stand-in installed") << QStringList{missing, u"Comfortaa"_s} << QStringList{u"Comfortaa"_s};
+    QTest::newRow("the first installed of several") << QStringList{missing, u"Also Missing"_s, u"Comic Neue"_s, u"Comfortaa"_s} << QStringList{u"Comic Neue"_s};
+    QTest::newRow("named in other letter case") << QStringList{missing, u"comfortaa"_s} << QStringList{u"comfortaa"_s};
+    QTest::newRow("none installed: left to the platform") << QStringList{missing, u"Also Missing"_s} << QStringList{missing, u"Also Missing"_s};
+    QTest::newRow("no stand-in named: left to the platform") << QStringList{missing} << QStringList{missing};
+}
+
+void TestDesignWidgets::missingFamilyGivesWayToItsStandIn()
+{
+    QFETCH(QStringList, families);
+    QFETCH(QStringList, asked);
+    QFont font;
+    font.setFamilies(families);
+    font.setPointSizeF(15.75);
+    const QFont drawn = withInstalledFamily(font);
+    QCOMPARE(drawn.families(), asked);
+    QCOMPARE(drawn.pointSizeF(), 15.75);
+    QCOMPARE(drawn.weight(), font.weight());
+    QCOMPARE(drawn.italic(), font.italic());
+}
+
+// The shortcut must land on the family Qt itself would have drawn the greeting in.
+void TestDesignWidgets::greetingDrawnInTheFamilyQtWouldSubstitute()
+{
+    IndexScreen w;
+    auto* greeting = w.control<DesignLabel>(u"lbl_ciao"_s);
+    QVERIFY(greeting);
+    QCOMPARE(greeting->font().families(), (QStringList{u"Lego"_s, u"Comfortaa"_s}));
+    QCOMPARE(QFontInfo(greeting->drawingFont()).family(), QFontInfo(greeting->font()).family());
+    QCOMPARE(greeting->drawingFont().pointSizeF(), greeting->font().pointSizeF());
+    // A label without a stand-in is drawn in its own font, whatever the platform makes of it.
+    auto* title = w.control<DesignLabel>(u"lbl_titolo"_s);
+    QVERIFY(title);
+    QCOMPARE(title->drawingFont(), title->font());
 }
 
 QTEST_MAIN(TestDesignWidgets)

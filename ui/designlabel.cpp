@@ -2,6 +2,7 @@
 
 #include "ui/bevel.h"
 #include "ui/captionlayout.h"
+#include "ui/fontstandin.h"
 
 #include <QPainter>
 #include <QTextLayout>
@@ -47,17 +48,35 @@ void DesignLabel::setText(const QString& caption)
 void DesignLabel::fitToCaption()
 {
     const int frame = 2 * inset();
-    const int width = std::max(m_designSize.width(),
-                               int(std::ceil(widestWord(m_caption, font()))) + frame);
-    const auto lines = layoutCaption(m_caption, font(), width - frame, m_align);
-    const int height = std::max(int(std::ceil(layoutHeight(*lines))), fontMetrics().height()) + frame;
+    const QFont font = drawingFont();
+    const int width = std::max(m_designSize.width(), int(std::ceil(widestWord(m_caption, font))) + frame);
+    const auto lines = layoutCaption(m_caption, font, width - frame, m_align);
+    const int height = std::max(int(std::ceil(layoutHeight(*lines))), QFontMetrics(font).height()) + frame;
     resize(width, height);
 }
 
 void DesignLabel::layOutCaption()
 {
     if (!m_layout)
-        m_layout = layoutCaption(m_caption, font(), width() - 2 * inset(), m_align);
+        m_layout = layoutCaption(m_caption, drawingFont(), width() - 2 * inset(), m_align);
+}
+
+QFont DesignLabel::drawingFont() const
+{
+    if (!m_drawingFont)
+        m_drawingFont = withInstalledFamily(font());
+    return *m_drawingFont;
+}
+
+void DesignLabel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) {
+        m_drawingFont.reset();
+        m_layout.reset();
+        if (m_fitted && m_captionSet)
+            fitToCaption();
+    }
+    QWidget::changeEvent(event);
 }
 
 void DesignLabel::paintEvent(QPaintEvent*)

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QTextLayout;
 
@@ -29,8 +30,13 @@ public:
     void layOutCaption();
     bool isCaptionLaidOut() const { return m_layout != nullptr; }
 
+    // The font the caption is drawn in: font(), or where its family is not installed, the
+    // stand-in the design names for it (the one Qt would substitute, reached directly).
+    QFont drawingFont() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     int inset() const;
@@ -45,4 +51,5 @@ private:
     QSize m_designSize;
     bool m_captionSet = false;
     std::unique_ptr<QTextLayout> m_layout;   // made at the first paint after a new caption
+    mutable std::optional<QFont> m_drawingFont;
 };

@@ -1,5 +1,6 @@
 #include "ui/designstyle.h"
 
+#include "ui/svgicon.h"
 #include "ui/svgpixmap.h"
 
 #include <QIcon>
@@ -9,13 +10,14 @@ QIcon DesignStyle::standardIcon(StandardPixmap which, const QStyleOption* option
 {
     if (which != SP_ToolBarHorizontalExtensionButton && which != SP_ToolBarVerticalExtensionButton)
         return QProxyStyle::standardIcon(which, option, widget);
+    const QString picture = QStringLiteral(":/icons/more_16.svg");
+    // Drawn only if the button is ever shown: while the toolbar is as wide as its window, never.
+    if (which == SP_ToolBarHorizontalExtensionButton)
+        return svgIcon({{picture, QSize(16, 16)}}, false);
     QIcon icon;
     for (const qreal dpr : {1.0, 2.0}) {
-        QPixmap pixmap = svgPixmap(QStringLiteral(":/icons/more_16.svg"), QSize(16, 16), dpr);
-        if (which == SP_ToolBarVerticalExtensionButton) {
-            pixmap = pixmap.transformed(QTransform().rotate(90));
-            pixmap.setDevicePixelRatio(dpr);
-        }
+        QPixmap pixmap = svgPixmap(picture, QSize(16, 16), dpr).transformed(QTransform().rotate(90));
+        pixmap.setDevicePixelRatio(dpr);
         icon.addPixmap(pixmap);
     }
     return icon;

@@ -1,6 +1,6 @@
 #include "ui/designtoolbar.h"
 
-#include "ui/svgpixmap.h"
+#include "ui/svgicon.h"
 
 #include <QAction>
 #include <QEvent>
@@ -27,9 +27,7 @@ DesignToolBar::DesignToolBar(const ToolBarSpec& layout, QWidget* client)
     int position = 0;
     for (const ToolButtonSpec& b : layout.buttons) {
         ++position;
-        QIcon icon;
-        icon.addPixmap(svgPixmap(QString::fromUtf8(b.icon16), QSize(16, 16), 1.0));
-        icon.addPixmap(svgPixmap(QString::fromUtf8(b.icon16), QSize(16, 16), 2.0));
+        const QIcon icon = svgIcon({{QString::fromUtf8(b.icon16), QSize(16, 16)}});
         QAction* action = addAction(icon, QString::fromUtf8(b.caption));
         action->setIconText(action->text());   // keep the caption's spaces: they centre it
         QWidget* button = widgetForAction(action);

@@ -5,6 +5,7 @@
 #include "ui/facebutton.h"
 #include "ui/picturebox.h"
 #include "ui/shapebox.h"
+#include "ui/svgicon.h"
 #include "ui/svgpixmap.h"
 
 #include <QCloseEvent>
@@ -22,12 +23,10 @@ DesignWindow::DesignWindow(const WindowSpec& layout, QWidget* parent)
     setObjectName(QString::fromUtf8(layout.name));
     setWindowTitle(QString::fromUtf8(layout.caption));
     if (layout.icon32) {
-        // Pixmaps, rendered once: an SVG icon is parsed and drawn again whenever the window
-        // system asks for it, each time a screen opens.
-        QIcon icon(svgPixmap(QString::fromUtf8(layout.icon32), QSize(32, 32), 1.0));
+        QList<SvgIconImage> images{{QString::fromUtf8(layout.icon32), QSize(32, 32)}};
         if (layout.icon16)
-            icon.addPixmap(svgPixmap(QString::fromUtf8(layout.icon16), QSize(16, 16), 1.0));
-        setWindowIcon(icon);
+            images.append({QString::fromUtf8(layout.icon16), QSize(16, 16)});
+        setWindowIcon(svgIcon(images));
     }
     m_client->setObjectName(objectName() + QStringLiteral(".client"));
     m_client->setAutoFillBackground(true);
@@ -69,16 +68,16 @@ QWidget* DesignWindow::create(const ControlSpec& design)
 
 void DesignWindow::addControls(std::span<const ControlSpec> topFirst)
 {
-    // The pictures shown at once are rendered on worker threads while the controls are built:
-    // the large pictures first, as they take longest; the main thread renders any button
-    // picture no worker has begun by the time it is painted.
+    // The pictures shown at once are rendered on worker threads while the controls are built.
     const qreal dpr = devicePixelRatioF();
-    for (const ControlSpec& design : topFirst)
-        if (design.picture && design.visible && design.kind == ControlKind::Picture)
+    for (const ControlSpec& design : topFirst) {
+        if (!design.picture || !design.visible)
+            continue;
+        if (design.kind == ControlKind::Picture)
             svgPrefetch(QString::fromUtf8(design.picture), PictureBox::pictureSize(design), dpr);
-    for (const ControlSpec& design : topFirst)
-        if (design.picture && design.visible && design.kind == ControlKind::Button)
+        else if (design.kind == ControlKind::Button)
             svgPrefetch(QString::fromUtf8(design.picture), QSize(design.pictureWidth, design.pictureHeight), dpr);
+    }
     // A child created later lies above the ones before it, so build from the bottom up.
     for (const ControlSpec& design : std::views::reverse(topFirst))
         create(design);

@@ -30,6 +30,8 @@ size_t qHash(const Key& k, size_t seed = 0)
     return qHashMulti(seed, k.resource, k.size.width(), k.size.height(), k.dprMilli, k.greyed);
 }
 
+constexpr int kSmallPictureArea = 64 * 64;   // device pixels
+
 QSize deviceSize(QSize size, qreal dpr) { return {qRound(size.width() * dpr), qRound(size.height() * dpr)}; }
 
 // A QImage and its painter may be used on any thread; a QPixmap only on the main one.
@@ -127,8 +129,12 @@ void svgPrefetch(const QString& resource, QSize size, qreal dpr)
     prefetch->resource = resource;
     prefetch->deviceSize = deviceSize(size, dpr);
     prefetches().insert(key, prefetch);
+    // Icons and button pictures take a fraction of a millisecond each and the first frame
+    // needs them as much as a photograph: they go before any large picture still waiting.
+    const int area = prefetch->deviceSize.width() * prefetch->deviceSize.height();
+    const int priority = area <= kSmallPictureArea ? 1 : 0;
     workers().start([prefetch] {
         if (!prefetch->claimed.exchange(true))
             prefetch->promise.set_value(render(prefetch->resource, prefetch->deviceSize));
-    });
+    }, priority);
 }

@@ -10,5 +10,6 @@ QPixmap svgPixmap(const QString& resource, QSize size, qreal dpr, bool greyed = 
 
 // Starts rendering a picture on a worker thread, so that a screen's pictures are drawn
 // while its controls are built; svgPixmap() then takes the result, waiting for it if need
-// be, or renders the picture itself if no worker has started on it yet.
+// be, or renders the picture itself if no worker has started on it yet. Small pictures
+// (icons, button pictures) are started before any larger one still waiting.
 void svgPrefetch(const QString& resource, QSize size, qreal dpr);
