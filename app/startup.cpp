@@ -3,7 +3,7 @@
 #include "app/firstframeprobe.h"
 #include "app/navigator.h"
 #include "ui/designstyle.h"
-#include "ui/svgpixmap.h"
+#include "ui/svgicon.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -29,7 +29,7 @@ void startupMessages(QtMsgType type, const QMessageLogContext&, const QString&)
 void setUpApplication()
 {
     QApplication::setStyle(new DesignStyle);
-    QApplication::setWindowIcon(QIcon(svgPixmap(QStringLiteral(":/icons/composter_32.svg"), QSize(32, 32), 1.0)));
+    QApplication::setWindowIcon(svgIcon({{QStringLiteral(":/icons/composter_32.svg"), QSize(32, 32)}}));
 }
 
 int runGame(int argc, char** argv)
