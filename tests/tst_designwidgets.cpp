@@ -14,7 +14,11 @@
 #include "ui/svgpixmap.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QSvgRenderer>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPainter>
@@ -24,12 +28,31 @@
 #include <QTransform>
 
 #include <functional>
+#include <unistd.h>
 #include <memory>
 #include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The nice value of each thread of this process, by thread id (field 19 of its stat line).
+QMap<QString, int> threadNiceValues()
+{
+    QMap<QString, int> nice;
+    QDirIterator tasks(u"/proc/self/task"_s, QDir::Dirs | QDir::NoDotAndDotDot);
+    while (tasks.hasNext()) {
+        const QString dir = tasks.next();
+        QFile stat(dir + u"/stat"_s);
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;   // the thread has ended meanwhile
+        const QByteArray line = stat.readAll();
+        // The command name may hold spaces: count the fields after its closing parenthesis.
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        nice.insert(QFileInfo(dir).fileName(), fields.at(16).toInt());
+    }
+    return nice;
+}
 
 bool imageFormatPluginLoaded()
 {
@@ -96,6 +119,7 @@ private slots:
     void missingFamilyGivesWayToItsStandIn_data();
     void missingFamilyGivesWayToItsStandIn();
     void greetingDrawnInTheFamilyQtWouldSubstitute();
+    void prefetchedPictureDrawnByAWorkerThatYields();
 };
 
 void TestDesignWidgets::toolBarLoadsNoImagePlugin()
@@ -311,6 +335,32 @@ void TestDesignWidgets::greetingDrawnInTheFamilyQtWouldSubstitute()
     auto* title = w.control<DesignLabel>(u"lbl_titolo"_s);
     QVERIFY(title);
     QCOMPARE(title->drawingFont(), title->font());
+}
+
+// A picture handed to the workers comes back as drawn on this thread; the worker drawing it
+// runs below the main thread's priority, and the main thread keeps its own.
+void TestDesignWidgets::prefetchedPictureDrawnByAWorkerThatYields()
+{
+    const QString picture = u":/friends/plastica.svg"_s;
+    const QSize size(125, 94);   // a size no screen shows it at: nothing cached before
+    QImage expected(size, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::transparent);
+    {
+        QSvgRenderer renderer(picture);
+        QVERIFY(renderer.isValid());
+        QPainter painter(&expected);
+        renderer.render(&painter);
+    }
+    const int mainNice = threadNiceValues().value(QString::number(gettid()));
+
+    svgPrefetch(picture, size, 1.0);
+    QMap<QString, int> nice;
+    QVERIFY(QTest::qWaitFor([&] {
+        nice = threadNiceValues();
+        return std::ranges::any_of(nice, [&](int n) { return n > mainNice; });
+    }));
+    QCOMPARE(nice.value(QString::number(gettid())), mainNice);
+    QCOMPARE(asImage(svgPixmap(picture, size, 1.0)), expected.convertToFormat(QImage::Format_ARGB32));
 }
 
 QTEST_MAIN(TestDesignWidgets)

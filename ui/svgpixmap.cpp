@@ -9,6 +9,11 @@
 #include <QThread>
 #include <QThreadPool>
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <future>
@@ -82,6 +87,22 @@ QHash<Key, std::shared_ptr<Prefetch>>& prefetches()
     return pending;
 }
 
+// A picture is needed only by the first paint, and the main thread, the X server and the
+// window manager all have work on the way there: on a machine of two cores, a worker drawing
+// at their priority slowed the first frame by a few milliseconds. So a worker yields to them,
+// though not so far that other programs' load could stall the pictures for long: a nice
+// value of 10 still leaves it about a tenth of a busy core.
+void lowerThisWorkersPriority()
+{
+#ifdef Q_OS_LINUX
+    static thread_local bool lowered = false;
+    if (!lowered) {
+        lowered = true;
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+    }
+#endif
+}
+
 // Workers leave the main thread a core of its own: it builds and paints the screen meanwhile.
 // Owned by the application object: its threads are done before Qt shuts down.
 QThreadPool& workers()
@@ -134,6 +155,7 @@ void svgPrefetch(const QString& resource, QSize size, qreal dpr)
     const int area = prefetch->deviceSize.width() * prefetch->deviceSize.height();
     const int priority = area <= kSmallPictureArea ? 1 : 0;
     workers().start([prefetch] {
+        lowerThisWorkersPriority();
         if (!prefetch->claimed.exchange(true))
             prefetch->promise.set_value(render(prefetch->resource, prefetch->deviceSize));
     }, priority);
