@@ -118,7 +118,8 @@ private slots:
     void windowIconsAreTheDesignedPictures();
     void missingFamilyGivesWayToItsStandIn_data();
     void missingFamilyGivesWayToItsStandIn();
-    void greetingDrawnInTheFamilyQtWouldSubstitute();
+    void labelsDrawnInTheFamilyQtWouldSubstitute_data();
+    void labelsDrawnInTheFamilyQtWouldSubstitute();
     void prefetchedPictureDrawnByAWorkerThatYields();
 };
 
@@ -322,19 +323,28 @@ void TestDesignWidgets::missingFamilyGivesWayToItsStandIn()
     QCOMPARE(drawn.italic(), font.italic());
 }
 
-// The shortcut must land on the family Qt itself would have drawn the greeting in.
-void TestDesignWidgets::greetingDrawnInTheFamilyQtWouldSubstitute()
+// The shortcut must land on the family Qt itself would have drawn each label in: the
+// greeting's "Lego" or its stand-in, the captions' "Comic Sans MS" or what it is aliased to.
+void TestDesignWidgets::labelsDrawnInTheFamilyQtWouldSubstitute_data()
 {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("family");
+    QTest::newRow("greeting") << u"lbl_ciao"_s << u"Lego"_s;
+    QTest::newRow("title") << u"lbl_titolo"_s << u"Comic Sans MS"_s;
+    QTest::newRow("game button's label") << u"lbl_gioco1"_s << u"Comic Sans MS"_s;
+    QTest::newRow("rules, hidden") << u"lbl_istruzioni"_s << u"Comic Sans MS"_s;
+}
+
+void TestDesignWidgets::labelsDrawnInTheFamilyQtWouldSubstitute()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, family);
     IndexScreen w;
-    auto* greeting = w.control<DesignLabel>(u"lbl_ciao"_s);
-    QVERIFY(greeting);
-    QCOMPARE(greeting->font().families(), (QStringList{u"Lego"_s, u"Comfortaa"_s}));
-    QCOMPARE(QFontInfo(greeting->drawingFont()).family(), QFontInfo(greeting->font()).family());
-    QCOMPARE(greeting->drawingFont().pointSizeF(), greeting->font().pointSizeF());
-    // A label without a stand-in is drawn in its own font, whatever the platform makes of it.
-    auto* title = w.control<DesignLabel>(u"lbl_titolo"_s);
-    QVERIFY(title);
-    QCOMPARE(title->drawingFont(), title->font());
+    auto* label = w.control<DesignLabel>(name);
+    QVERIFY(label);
+    QCOMPARE(label->font().family(), family);
+    QCOMPARE(QFontInfo(label->drawingFont()).family(), QFontInfo(label->font()).family());
+    QCOMPARE(label->drawingFont().pointSizeF(), label->font().pointSizeF());
 }
 
 // A picture handed to the workers comes back as drawn on this thread; the worker drawing it

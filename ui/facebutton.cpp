@@ -1,6 +1,7 @@
 #include "ui/facebutton.h"
 
 #include "ui/bevel.h"
+#include "ui/fontstandin.h"
 #include "ui/svgpixmap.h"
 
 #include <QPainter>
@@ -37,7 +38,7 @@ void FaceButton::paintEvent(QPaintEvent*)
         p.drawPixmap(target.translated(r.center() - target.center() + shift), pm);
     }
     if (!text().isEmpty()) {
-        p.setFont(font());
+        p.setFont(withInstalledFamily(font()));
         p.setPen(isEnabled() ? QColor(Qt::black) : QColor(0x80, 0x80, 0x80));
         p.drawText(r.translated(shift), Qt::AlignCenter, text());
     }

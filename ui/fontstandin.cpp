@@ -1,6 +1,7 @@
 #include "ui/fontstandin.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QStringList>
 
 namespace {
@@ -15,6 +16,27 @@ bool installed(const QStringList& families, const QString& family)
     return false;
 }
 
+// The family to ask for instead of the first of a list, if any. Fonts are not installed
+// while the program runs, so each list is looked up once.
+QString standInFor(const QStringList& wanted)
+{
+    static QHash<QStringList, QString> known;
+    if (auto it = known.constFind(wanted); it != known.constEnd())
+        return *it;
+    const QStringList families = QFontDatabase::families();
+    QString standIn;
+    if (!installed(families, wanted.first())) {
+        for (const QString& family : wanted.sliced(1)) {
+            if (installed(families, family)) {
+                standIn = family;
+                break;
+            }
+        }
+    }
+    known.insert(wanted, standIn);
+    return standIn;
+}
+
 } // namespace
 
 QFont withInstalledFamily(const QFont& font)
@@ -22,15 +44,10 @@ QFont withInstalledFamily(const QFont& font)
     const QStringList wanted = font.families();
     if (wanted.size() < 2)
         return font;
-    const QStringList families = QFontDatabase::families();
-    if (installed(families, wanted.first()))
+    const QString standIn = standInFor(wanted);
+    if (standIn.isEmpty())
         return font;
-    for (const QString& family : wanted.sliced(1)) {
-        if (installed(families, family)) {
-            QFont standIn = font;
-            standIn.setFamilies({family});
-            return standIn;
-        }
-    }
-    return font;
+    QFont drawn = font;
+    drawn.setFamilies({standIn});
+    return drawn;
 }

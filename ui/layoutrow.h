@@ -18,6 +18,8 @@ enum class ControlKind : std::uint8_t { Button, Label, Picture, Shape };
 enum class TextAlign : std::uint8_t { Left, Centre };
 
 inline constexpr const char* kCaptionFont = "Comic Sans MS";
+// Where "Comic Sans MS" is not installed, the font the project's packages alias it to.
+inline constexpr const char* kCaptionStandIn = "Comic Neue";
 
 // One control of a screen as its layout table gives it. Tables of these are the screens.
 struct ControlSpec {
@@ -41,7 +43,7 @@ struct ControlSpec {
     int borderPx = 0;              // shape border, drawn inside the bounds
     bool rounded = false;
     const char* fontFamily = kCaptionFont;
-    const char* fallbackFamily = nullptr;   // asked for where fontFamily is not installed
+    const char* fallbackFamily = kCaptionStandIn;   // asked for where fontFamily is not installed
 
     QString objectName() const
     {
