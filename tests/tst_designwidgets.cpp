@@ -23,6 +23,7 @@
 #include <QFontInfo>
 #include <QPainter>
 #include <QStyleOption>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 #include <QTransform>
@@ -36,10 +37,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The nice value of each thread of this process, by thread id (field 19 of its stat line).
-QMap<QString, int> threadNiceValues()
+struct ThreadState {
+    char state;   // R while running
+    int nice;
+};
+
+// Each thread of this process by thread id: fields 3 and 19 of its stat line.
+QMap<QString, ThreadState> threadStates()
 {
-    QMap<QString, int> nice;
+    QMap<QString, ThreadState> threads;
     QDirIterator tasks(u"/proc/self/task"_s, QDir::Dirs | QDir::NoDotAndDotDot);
     while (tasks.hasNext()) {
         const QString dir = tasks.next();
@@ -49,8 +55,17 @@ QMap<QString, int> threadNiceValues()
         const QByteArray line = stat.readAll();
         // The command name may hold spaces: count the fields after its closing parenthesis.
         const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        nice.insert(QFileInfo(dir).fileName(), fields.at(16).toInt());
+        threads.insert(QFileInfo(dir).fileName(), {fields.at(0).at(0), fields.at(16).toInt()});
     }
+    return threads;
+}
+
+QMap<QString, int> threadNiceValues()
+{
+    QMap<QString, int> nice;
+    const auto threads = threadStates();
+    for (auto it = threads.begin(); it != threads.end(); ++it)
+        nice.insert(it.key(), it->nice);
     return nice;
 }
 
@@ -121,6 +136,7 @@ private slots:
     void labelsDrawnInTheFamilyQtWouldSubstitute_data();
     void labelsDrawnInTheFamilyQtWouldSubstitute();
     void prefetchedPictureDrawnByAWorkerThatYields();
+    void pictureOfALateWorkerDrawnHere();
 };
 
 void TestDesignWidgets::toolBarLoadsNoImagePlugin()
@@ -347,20 +363,22 @@ void TestDesignWidgets::labelsDrawnInTheFamilyQtWouldSubstitute()
     QCOMPARE(label->drawingFont().pointSizeF(), label->font().pointSizeF());
 }
 
+QImage renderedHere(const QString& picture, QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer renderer(picture);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
 // A picture handed to the workers comes back as drawn on this thread; the worker drawing it
 // runs below the main thread's priority, and the main thread keeps its own.
 void TestDesignWidgets::prefetchedPictureDrawnByAWorkerThatYields()
 {
     const QString picture = u":/friends/plastica.svg"_s;
     const QSize size(125, 94);   // a size no screen shows it at: nothing cached before
-    QImage expected(size, QImage::Format_ARGB32_Premultiplied);
-    expected.fill(Qt::transparent);
-    {
-        QSvgRenderer renderer(picture);
-        QVERIFY(renderer.isValid());
-        QPainter painter(&expected);
-        renderer.render(&painter);
-    }
     const int mainNice = threadNiceValues().value(QString::number(gettid()));
 
     svgPrefetch(picture, size, 1.0);
@@ -370,7 +388,31 @@ void TestDesignWidgets::prefetchedPictureDrawnByAWorkerThatYields()
         return std::ranges::any_of(nice, [&](int n) { return n > mainNice; });
     }));
     QCOMPARE(nice.value(QString::number(gettid())), mainNice);
-    QCOMPARE(asImage(svgPixmap(picture, size, 1.0)), expected.convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(asImage(svgPixmap(picture, size, 1.0)), renderedHere(picture, size));
+}
+
+// Where the worker that has begun a picture is late, the picture is drawn here instead, and
+// the worker's result, arriving after nobody waits for it, goes nowhere. With no patience at
+// all, every picture asked for before its worker is done is such a case.
+void TestDesignWidgets::pictureOfALateWorkerDrawnHere()
+{
+    svgSetWorkerPatience(std::chrono::milliseconds(0));
+    const auto restore = qScopeGuard([] { svgSetWorkerPatience(std::chrono::milliseconds(50)); });
+    const QString photo = u":/index/mr_tumbo.svg"_s;
+    const QList<QSize> sizes{QSize(201, 257), QSize(202, 258), QSize(203, 259)};
+    for (const QSize size : sizes)
+        svgPrefetch(photo, size, 1.0);
+    // Once a worker is seen drawing, it has begun the first, which takes it milliseconds.
+    const QString self = QString::number(gettid());
+    QVERIFY(QTest::qWaitFor([&] {
+        const auto threads = threadStates();
+        for (auto it = threads.begin(); it != threads.end(); ++it)
+            if (it.key() != self && it->state == 'R' && it->nice > threads.value(self).nice)
+                return true;
+        return false;
+    }));
+    for (const QSize size : sizes)
+        QCOMPARE(asImage(svgPixmap(photo, size, 1.0)), renderedHere(photo, size));
 }
 
 QTEST_MAIN(TestDesignWidgets)

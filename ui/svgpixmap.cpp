@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <memory>
 #include <utility>
@@ -90,15 +91,15 @@ QHash<Key, std::shared_ptr<Prefetch>>& prefetches()
 // A picture is needed only by the first paint, and the main thread, the X server and the
 // window manager all have work on the way there: on a machine of two cores, a worker drawing
 // at their priority slowed the first frame by a few milliseconds. So a worker yields to them,
-// though not so far that other programs' load could stall the pictures for long: a nice
-// value of 10 still leaves it about a tenth of a busy core.
+// as far as it can: should other programs' load stall it, svgPixmap() stops waiting for it
+// soon (see renderOrTake()).
 void lowerThisWorkersPriority()
 {
 #ifdef Q_OS_LINUX
     static thread_local bool lowered = false;
     if (!lowered) {
         lowered = true;
-        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
     }
 #endif
 }
@@ -115,11 +116,23 @@ QThreadPool& workers()
     return *pool;
 }
 
+std::chrono::milliseconds& patience()
+{
+    static std::chrono::milliseconds wait{50};
+    return wait;
+}
+
 QImage renderOrTake(const Key& key, QSize deviceSize)
 {
     const std::shared_ptr<Prefetch> prefetch = prefetches().take(key);
-    if (prefetch && prefetch->claimed.exchange(true))
-        return prefetch->promise.get_future().get();   // a worker has begun: wait for it
+    if (prefetch && prefetch->claimed.exchange(true)) {
+        // A worker has begun. It yields to everything else: should other programs keep the
+        // machine busy, it could take long, and past a short wait the picture is drawn here.
+        // The worker's late result then goes nowhere (the promise outlives this future).
+        std::future<QImage> result = prefetch->promise.get_future();
+        if (result.wait_for(patience()) == std::future_status::ready)
+            return result.get();
+    }
     return render(key.resource, deviceSize);
 }
 
@@ -160,3 +173,5 @@ void svgPrefetch(const QString& resource, QSize size, qreal dpr)
             prefetch->promise.set_value(render(prefetch->resource, prefetch->deviceSize));
     }, priority);
 }
+
+void svgSetWorkerPatience(std::chrono::milliseconds wait) { patience() = wait; }

@@ -3,6 +3,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include <chrono>
+
 // Renders an SVG resource at a size in device-independent pixels, crisp at the given
 // device pixel ratio. Each (picture, size, ratio) is rendered once and kept, and so is its
 // greyed look, made from it.
@@ -13,3 +15,7 @@ QPixmap svgPixmap(const QString& resource, QSize size, qreal dpr, bool greyed = 
 // be, or renders the picture itself if no worker has started on it yet. Small pictures
 // (icons, button pictures) are started before any larger one still waiting.
 void svgPrefetch(const QString& resource, QSize size, qreal dpr);
+
+// How long svgPixmap() waits for a worker that has begun the picture it needs before it
+// draws the picture itself (50 ms unless set).
+void svgSetWorkerPatience(std::chrono::milliseconds wait);
