@@ -146,21 +146,31 @@ int main(int argc, char** argv)
     }
 
     const Series& yardstick = series.back();
+    // Other work on a shared machine comes and goes over seconds; the programs of one round
+    // start within a fraction of a second of each other, so the ratio within each round,
+    // taken as a median over the rounds, is steadier than the ratio of the two medians.
+    auto roundRatio = [&](const Series& s) {
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < s.ms.size(); ++i)
+            ratios.push_back(s.ms[i] / yardstick.ms[i]);
+        return median(ratios);
+    };
     std::printf("\n| Whole process, %d runs each | Exec to first frame, median ms | Min ms | Max ms | x %s | "
-                "Peak RSS, median MiB | +MiB |\n",
-                runs, yardstick.name.c_str());
-    std::printf("|---|---:|---:|---:|---:|---:|---:|\n");
+                "x %s, same round | Peak RSS, median MiB | +MiB |\n",
+                runs, yardstick.name.c_str(), yardstick.name.c_str());
+    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|\n");
     for (const Series& s : series)
-        std::printf("| %s | %.1f | %.1f | %.1f | %.2f | %.1f | %+.1f |\n", s.name.c_str(), median(s.ms),
+        std::printf("| %s | %.1f | %.1f | %.1f | %.2f | %.2f | %.1f | %+.1f |\n", s.name.c_str(), median(s.ms),
                     *std::min_element(s.ms.begin(), s.ms.end()), *std::max_element(s.ms.begin(), s.ms.end()),
-                    median(s.ms) / median(yardstick.ms), median(s.rss), median(s.rss) - median(yardstick.rss));
+                    median(s.ms) / median(yardstick.ms), roundRatio(s), median(s.rss),
+                    median(s.rss) - median(yardstick.rss));
 
     const Series& game = series.front();
     const double ratio = median(game.ms) / median(yardstick.ms);
     const double extra = median(game.rss) - median(yardstick.rss);
-    std::printf("\n%s: start %.2f x %s (target at most 1.3 x: %s); peak RSS %+.1f MiB over it "
-                "(target at most +20 MiB: %s).\n",
-                game.name.c_str(), ratio, yardstick.name.c_str(), ratio <= 1.3 ? "met" : "MISSED", extra,
-                extra <= 20 ? "met" : "MISSED");
+    std::printf("\n%s: start %.2f x %s (%.2f x within rounds; target at most 1.3 x: %s); peak RSS %+.1f MiB "
+                "over it (target at most +20 MiB: %s).\n",
+                game.name.c_str(), ratio, yardstick.name.c_str(), roundRatio(game), ratio <= 1.3 ? "met" : "MISSED",
+                extra, extra <= 20 ? "met" : "MISSED");
     return 0;
 }
