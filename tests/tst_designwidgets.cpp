@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMap>
 #include <QSvgRenderer>
@@ -399,18 +400,24 @@ void TestDesignWidgets::pictureOfALateWorkerDrawnHere()
     svgSetWorkerPatience(std::chrono::milliseconds(0));
     const auto restore = qScopeGuard([] { svgSetWorkerPatience(std::chrono::milliseconds(50)); });
     const QString photo = u":/index/mr_tumbo.svg"_s;
-    const QList<QSize> sizes{QSize(201, 257), QSize(202, 258), QSize(203, 259)};
+    QList<QSize> sizes;
+    for (int i = 1; i <= 6; ++i)
+        sizes.append(QSize(250 + i, 319 + i));
     for (const QSize size : sizes)
         svgPrefetch(photo, size, 1.0);
-    // Once a worker is seen drawing, it has begun the first, which takes it milliseconds.
+    // Once a worker is seen drawing, it has begun one of them, which takes it milliseconds.
     const QString self = QString::number(gettid());
-    QVERIFY(QTest::qWaitFor([&] {
+    auto workerDrawing = [&] {
         const auto threads = threadStates();
         for (auto it = threads.begin(); it != threads.end(); ++it)
             if (it.key() != self && it->state == 'R' && it->nice > threads.value(self).nice)
                 return true;
         return false;
-    }));
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (!workerDrawing())
+        QVERIFY2(waited.elapsed() < 10000, "no picture worker seen drawing");
     for (const QSize size : sizes)
         QCOMPARE(asImage(svgPixmap(photo, size, 1.0)), renderedHere(photo, size));
 }
