@@ -122,6 +122,15 @@ std::chrono::milliseconds& patience()
     return wait;
 }
 
+// Set once a worker has kept the main thread waiting past its patience: other programs are
+// keeping the machine busy, and a worker that yields to them would keep the main thread
+// waiting picture after picture. From then on pictures are drawn where they are needed.
+bool& workersLate()
+{
+    static bool late = false;
+    return late;
+}
+
 QImage renderOrTake(const Key& key, QSize deviceSize)
 {
     const std::shared_ptr<Prefetch> prefetch = prefetches().take(key);
@@ -130,8 +139,9 @@ QImage renderOrTake(const Key& key, QSize deviceSize)
         // machine busy, it could take long, and past a short wait the picture is drawn here.
         // The worker's late result then goes nowhere (the promise outlives this future).
         std::future<QImage> result = prefetch->promise.get_future();
-        if (result.wait_for(patience()) == std::future_status::ready)
+        if (!workersLate() && result.wait_for(patience()) == std::future_status::ready)
             return result.get();
+        workersLate() = true;
     }
     return render(key.resource, deviceSize);
 }
@@ -157,7 +167,7 @@ QPixmap svgPixmap(const QString& resource, QSize size, qreal dpr, bool greyed)
 void svgPrefetch(const QString& resource, QSize size, qreal dpr)
 {
     const Key key{resource, size, qRound(dpr * 1000), false};
-    if (cache().contains(key) || prefetches().contains(key))
+    if (workersLate() || cache().contains(key) || prefetches().contains(key))
         return;
     auto prefetch = std::make_shared<Prefetch>();
     prefetch->resource = resource;
@@ -174,4 +184,8 @@ void svgPrefetch(const QString& resource, QSize size, qreal dpr)
     }, priority);
 }
 
-void svgSetWorkerPatience(std::chrono::milliseconds wait) { patience() = wait; }
+void svgSetWorkerPatience(std::chrono::milliseconds wait)
+{
+    patience() = wait;
+    workersLate() = false;
+}

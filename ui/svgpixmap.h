@@ -17,5 +17,6 @@ QPixmap svgPixmap(const QString& resource, QSize size, qreal dpr, bool greyed = 
 void svgPrefetch(const QString& resource, QSize size, qreal dpr);
 
 // How long svgPixmap() waits for a worker that has begun the picture it needs before it
-// draws the picture itself (50 ms unless set).
+// draws the picture itself (50 ms unless set). Once a worker has been that late, no more
+// pictures are handed to workers; setting the patience hands them to workers again.
 void svgSetWorkerPatience(std::chrono::milliseconds wait);
