@@ -61,23 +61,7 @@ void DesignLabel::layOutCaption()
         m_layout = layoutCaption(m_caption, drawingFont(), width() - 2 * inset(), m_align);
 }
 
-QFont DesignLabel::drawingFont() const
-{
-    if (!m_drawingFont)
-        m_drawingFont = withInstalledFamily(font());
-    return *m_drawingFont;
-}
-
-void DesignLabel::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::FontChange) {
-        m_drawingFont.reset();
-        m_layout.reset();
-        if (m_fitted && m_captionSet)
-            fitToCaption();
-    }
-    QWidget::changeEvent(event);
-}
+QFont DesignLabel::drawingFont() const { return withInstalledFamily(font()); }
 
 void DesignLabel::paintEvent(QPaintEvent*)
 {

@@ -5,7 +5,6 @@
 #include <QWidget>
 
 #include <memory>
-#include <optional>
 
 class QTextLayout;
 
@@ -36,7 +35,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     int inset() const;
@@ -51,5 +49,4 @@ private:
     QSize m_designSize;
     bool m_captionSet = false;
     std::unique_ptr<QTextLayout> m_layout;   // made at the first paint after a new caption
-    mutable std::optional<QFont> m_drawingFont;
 };

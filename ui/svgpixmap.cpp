@@ -116,20 +116,12 @@ QThreadPool& workers()
     return *pool;
 }
 
-std::chrono::milliseconds& patience()
-{
-    static std::chrono::milliseconds wait{50};
-    return wait;
-}
+std::chrono::milliseconds patience{50};
 
 // Set once a worker has kept the main thread waiting past its patience: other programs are
 // keeping the machine busy, and a worker that yields to them would keep the main thread
 // waiting picture after picture. From then on pictures are drawn where they are needed.
-bool& workersLate()
-{
-    static bool late = false;
-    return late;
-}
+bool workersLate = false;
 
 QImage renderOrTake(const Key& key, QSize deviceSize)
 {
@@ -139,9 +131,9 @@ QImage renderOrTake(const Key& key, QSize deviceSize)
         // machine busy, it could take long, and past a short wait the picture is drawn here.
         // The worker's late result then goes nowhere (the promise outlives this future).
         std::future<QImage> result = prefetch->promise.get_future();
-        if (!workersLate() && result.wait_for(patience()) == std::future_status::ready)
+        if (!workersLate && result.wait_for(patience) == std::future_status::ready)
             return result.get();
-        workersLate() = true;
+        workersLate = true;
     }
     return render(key.resource, deviceSize);
 }
@@ -167,7 +159,7 @@ QPixmap svgPixmap(const QString& resource, QSize size, qreal dpr, bool greyed)
 void svgPrefetch(const QString& resource, QSize size, qreal dpr)
 {
     const Key key{resource, size, qRound(dpr * 1000), false};
-    if (workersLate() || cache().contains(key) || prefetches().contains(key))
+    if (workersLate || cache().contains(key) || prefetches().contains(key))
         return;
     auto prefetch = std::make_shared<Prefetch>();
     prefetch->resource = resource;
@@ -186,6 +178,6 @@ void svgPrefetch(const QString& resource, QSize size, qreal dpr)
 
 void svgSetWorkerPatience(std::chrono::milliseconds wait)
 {
-    patience() = wait;
-    workersLate() = false;
+    patience = wait;
+    workersLate = false;
 }
