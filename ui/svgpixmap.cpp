@@ -1,11 +1,11 @@
 #include "ui/svgpixmap.h"
 
+#include "ui/svgrender.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QImage>
-#include <QPainter>
 #include <QPointer>
-#include <QSvgRenderer>
 #include <QThread>
 #include <QThreadPool>
 
@@ -40,17 +40,11 @@ constexpr int kSmallPictureArea = 64 * 64;   // device pixels
 
 QSize deviceSize(QSize size, qreal dpr) { return {qRound(size.width() * dpr), qRound(size.height() * dpr)}; }
 
-// A QImage and its painter may be used on any thread; a QPixmap only on the main one.
+// A QImage may be made on any thread; a QPixmap only on the main one.
 QImage render(const QString& resource, QSize deviceSize)
 {
-    QImage image(deviceSize, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QSvgRenderer renderer(resource);
-    if (renderer.isValid()) {
-        QPainter painter(&image);
-        renderer.render(&painter);
-    }
-    return image;
+    QImage image = prerenderedSvg(resource, deviceSize);
+    return image.isNull() ? renderSvg(resource, deviceSize) : image;
 }
 
 // The look of a disabled picture: grey, lighter, same transparency.
@@ -159,7 +153,8 @@ QPixmap svgPixmap(const QString& resource, QSize size, qreal dpr, bool greyed)
 void svgPrefetch(const QString& resource, QSize size, qreal dpr)
 {
     const Key key{resource, size, qRound(dpr * 1000), false};
-    if (workersLate || cache().contains(key) || prefetches().contains(key))
+    if (workersLate || cache().contains(key) || prefetches().contains(key)
+        || !prerenderedSvg(resource, deviceSize(size, dpr)).isNull())
         return;
     auto prefetch = std::make_shared<Prefetch>();
     prefetch->resource = resource;
