@@ -6,8 +6,9 @@
 #include <chrono>
 
 // Renders an SVG resource at a size in device-independent pixels, crisp at the given
-// device pixel ratio. Each (picture, size, ratio) is rendered once and kept, and so is its
-// greyed look, made from it.
+// device pixel ratio, or takes the picture the build drew at that size (ui/svgrender.h).
+// Each (picture, size, ratio) is rendered once and kept, and so is its greyed look, made
+// from it.
 QPixmap svgPixmap(const QString& resource, QSize size, qreal dpr, bool greyed = false);
 
 // Starts rendering a picture on a worker thread, so that a screen's pictures are drawn
