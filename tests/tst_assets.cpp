@@ -261,7 +261,7 @@ private slots:
         QTest::newRow("another kind of file") << damagedFile([](QByteArray& f) { f[0] = 'P'; }) << QSize();
         QTest::newRow("no width") << damagedFile(setWord(4, 0)) << QSize();
         QTest::newRow("no height") << damagedFile(setWord(8, 0)) << QSize();
-        QTest::newRow("rows and columns swapped") << damagedFile(setWord(4, 2)) << QSize();
+        QTest::newRow("fewer columns than the pixels") << damagedFile(setWord(4, 2)) << QSize();
         QTest::newRow("reserved word set") << damagedFile(setWord(12, 1)) << QSize();
         QTest::newRow("sides too large to be real")
             << damagedFile([&](QByteArray& f) { setWord(4, 0x40000000)(f); setWord(8, 4)(f); }) << QSize();
