@@ -12,6 +12,7 @@
 #include "ui/fontstandin.h"
 #include "ui/svgicon.h"
 #include "ui/svgpixmap.h"
+#include "ui/svgrender.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -19,7 +20,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMap>
-#include <QSvgRenderer>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPainter>
@@ -366,12 +366,7 @@ void TestDesignWidgets::labelsDrawnInTheFamilyQtWouldSubstitute()
 
 QImage renderedHere(const QString& picture, QSize size)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QSvgRenderer renderer(picture);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    return image.convertToFormat(QImage::Format_ARGB32);
+    return renderSvg(picture, size).convertToFormat(QImage::Format_ARGB32);
 }
 
 // A picture handed to the workers comes back as drawn on this thread; the worker drawing it

@@ -153,12 +153,13 @@ QPixmap svgPixmap(const QString& resource, QSize size, qreal dpr, bool greyed)
 void svgPrefetch(const QString& resource, QSize size, qreal dpr)
 {
     const Key key{resource, size, qRound(dpr * 1000), false};
+    const QSize device = deviceSize(size, dpr);
     if (workersLate || cache().contains(key) || prefetches().contains(key)
-        || !prerenderedSvg(resource, deviceSize(size, dpr)).isNull())
+        || !prerenderedSvg(resource, device).isNull())
         return;
     auto prefetch = std::make_shared<Prefetch>();
     prefetch->resource = resource;
-    prefetch->deviceSize = deviceSize(size, dpr);
+    prefetch->deviceSize = device;
     prefetches().insert(key, prefetch);
     // Icons and button pictures take a fraction of a millisecond each and the first frame
     // needs them as much as a photograph: they go before any large picture still waiting.
