@@ -98,16 +98,29 @@ void lowerThisWorkersPriority()
 #endif
 }
 
+QPointer<QThreadPool> workerPool;
+
+// The raster engine hands large fills to a thread pool of Qt's own, which the application
+// object stops on its way out; a worker still drawing after that would start it again and
+// leave a thread running past the end of the program. So the workers stop first, as the
+// application object begins to go: pictures not begun are dropped, one being drawn is finished.
+void stopWorkers()
+{
+    if (workerPool) {
+        workerPool->clear();
+        workerPool->waitForDone();
+    }
+}
+
 // Workers leave the main thread a core of its own: it builds and paints the screen meanwhile.
-// Owned by the application object: its threads are done before Qt shuts down.
 QThreadPool& workers()
 {
-    static QPointer<QThreadPool> pool;
-    if (!pool) {
-        pool = new QThreadPool(QCoreApplication::instance());
-        pool->setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
+    if (!workerPool) {
+        workerPool = new QThreadPool(QCoreApplication::instance());
+        workerPool->setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
+        qAddPostRoutine(stopWorkers);
     }
-    return *pool;
+    return *workerPool;
 }
 
 std::chrono::milliseconds patience{50};
