@@ -46,6 +46,12 @@ start_game() {
     GAME_PID=$!
 }
 
+# The one line the game may print: Qt 6.4's X11 plugin says so when a popup menu is shown
+# again before the X server's note that it was hidden has come in (the FILE menu opened,
+# closed and opened again within a few milliseconds). It is Qt's own bookkeeping, a menu
+# has no window state to lose, and later Qt versions log it as debug information only.
+QT_XCB_POPUP_RACE='qt.qpa.xcb: internal error:  void QXcbWindow::setNetWmStateOnUnmappedWindow() called on mapped window'
+
 # Waits for the game to end and checks it ended with status 0 and printed nothing. Where the
 # game runs under another program (strace), that program's pid is given: its status is the game's.
 expect_exit_ok() {
@@ -57,8 +63,11 @@ expect_exit_ok() {
     kill -0 "$GAME_PID" 2>/dev/null && fail "the game did not end"
     wait "$parent" || status=$?
     [ "$status" -eq 0 ] || fail "exit status $status"
-    [ -s "$E2E_TMP/game.out" ] && fail "printed: $(cat "$E2E_TMP/game.out")"
-    [ -s "$E2E_TMP/game.err" ] && fail "printed: $(cat "$E2E_TMP/game.err")"
+    local printed
+    printed=$(cat "$E2E_TMP/game.out")
+    [ -n "$printed" ] && fail "printed: $printed"
+    printed=$(grep -vxF "$QT_XCB_POPUP_RACE" "$E2E_TMP/game.err")
+    [ -n "$printed" ] && fail "printed: $printed"
     note "the game ended with status 0"
 }
 
