@@ -16,12 +16,14 @@ trap e2e_cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 note() { echo "-- $*"; }
 
-# Starts Xvfb on a free display number and openbox on it.
+# Starts Xvfb on a free display number and openbox on it. Without -noreset, Xvfb starts
+# over each time its last client leaves (xdpyinfo, just below): on a busy machine openbox,
+# connecting at that moment, was turned away ("Failed to open the display").
 start_display() {
     local n
     for n in $(seq 90 140); do
         [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+        Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp -noreset >"$E2E_TMP/xvfb.log" 2>&1 &
         E2E_PIDS="$E2E_PIDS $!"
         export DISPLAY=":$n"
         for _ in $(seq 1 100); do
@@ -35,7 +37,7 @@ start_display() {
             xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
             sleep 0.1
         done
-        fail "openbox did not start"
+        fail "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
     done
     fail "no free display number"
 }
