@@ -96,14 +96,17 @@ visible_windows() {
 }
 
 # Waits until the game shows exactly one window, titled $1.
+# The count that ends the wait is the one checked: on a busy machine a second search, made
+# just after, once found no window while the screen was open and in view.
 expect_only_window() {
-    local id
+    local id count
     id=$(wait_for_window "$1")
     for _ in $(seq 1 50); do
-        [ "$(visible_windows)" -eq 1 ] && break
+        count=$(visible_windows)
+        [ "$count" -eq 1 ] && break
         sleep 0.1
     done
-    [ "$(visible_windows)" -eq 1 ] || fail "$(visible_windows) windows open, expected only '$1'"
+    [ "$count" -eq 1 ] || fail "$count windows open, expected only '$1'"
     note "only '$1' is open"
     echo "$id" >"$E2E_TMP/current"
 }
