@@ -4,6 +4,7 @@
 // a missing font family's named stand-in asked for directly.
 #include "game/gamescreen.h"
 #include "gamescreenfixture.h"
+#include "threadstates.h"
 #include "screens/friendsscreen.h"
 #include "screens/indexscreen.h"
 #include "ui/designlabel.h"
@@ -15,10 +16,8 @@
 #include "ui/svgrender.h"
 
 #include <QApplication>
-#include <QDirIterator>
 #include <QFile>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QMap>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -37,29 +36,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct ThreadState {
-    char state;   // R while running
-    int nice;
-};
-
-// Each thread of this process by thread id: fields 3 and 19 of its stat line.
-QMap<QString, ThreadState> threadStates()
-{
-    QMap<QString, ThreadState> threads;
-    QDirIterator tasks(u"/proc/self/task"_s, QDir::Dirs | QDir::NoDotAndDotDot);
-    while (tasks.hasNext()) {
-        const QString dir = tasks.next();
-        QFile stat(dir + u"/stat"_s);
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;   // the thread has ended meanwhile
-        const QByteArray line = stat.readAll();
-        // The command name may hold spaces: count the fields after its closing parenthesis.
-        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        threads.insert(QFileInfo(dir).fileName(), {fields.at(0).at(0), fields.at(16).toInt()});
-    }
-    return threads;
-}
 
 QMap<QString, int> threadNiceValues()
 {

@@ -7,12 +7,11 @@
 // no picture worker may be left running.
 //
 // The application object has to go within the test, so this program has its own main().
+#include "threadstates.h"
 #include "ui/svgpixmap.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
 #include <QThread>
 
 #include <cstdio>
@@ -23,24 +22,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A thread of this process that runs at the lowest priority: picture workers lower
-// themselves to it, nothing else in the program does. Its id, or an empty string.
+// A thread of this process, other than this one, running at the lowest priority: picture
+// workers lower themselves to it, nothing else in the program does. Its id, or an empty string.
 QString drawingWorker()
 {
     const QString self = QString::number(gettid());
-    for (const QString& tid : QDir(u"/proc/self/task"_s).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile stat(u"/proc/self/task/"_s + tid + u"/stat"_s);
-        if (tid == self || !stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray line = stat.readAll();
-        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 16 && fields.at(0) == "R" && fields.at(16).toInt() == 19)
-            return tid;
-    }
+    const auto states = threadStates();
+    for (auto it = states.begin(); it != states.end(); ++it)
+        if (it.key() != self && it->state == 'R' && it->nice == 19)
+            return it.key();
     return {};
 }
 
-QStringList threads() { return QDir(u"/proc/self/task"_s).entryList(QDir::Dirs | QDir::NoDotAndDotDot); }
+QStringList threads() { return threadStates().keys(); }
 
 // A thread that has been told to end may take a moment to leave the task list; one that has
 // not been told keeps its place there however long one waits.
