@@ -298,18 +298,18 @@ public:
                 push(button(step.pickUpButton));
                 break;
             case GameRules::Stage::Next:
-                if (r.posizione() == step.pickUpCell)
-                    moveTo(step.pickUpCell == 0 ? 1 : step.pickUpCell - 1);
+                if (r.posizione() == step.pickUpCell())
+                    moveTo(step.pickUpCell() == 0 ? 1 : step.pickUpCell() - 1);
                 push(button(step.pickUpButton));   // AVANTI: the item appears
                 break;
             case GameRules::Stage::Seek:
-                moveTo(step.pickUpCell);
+                moveTo(step.pickUpCell());
                 if (!carry)
                     return button(step.pickUpButton);
                 push(button(step.pickUpButton));
                 break;
             case GameRules::Stage::Carry:
-                moveTo(step.dropCell);
+                moveTo(step.dropCell());
                 if (carry)
                     return button(step.dropButton);
                 push(button(step.dropButton));

@@ -4,6 +4,8 @@
 #include "game/gametexts.h"
 #include "game/steptable.h"
 
+#include <algorithm>
+
 namespace gamelayout {
 
 const WindowSpec kWindow{
@@ -16,23 +18,10 @@ const WindowSpec kWindow{
 
 namespace {
 
-// ImageList1: four 16 x 16 images, numbered from 1.
-struct ListImage {
-    const char* key;
-    const char* resource;
-};
-constexpr std::array<ListImage, 4> kImageList1{{
-    {"informazioni", ":/icons/informazioni_16.svg"},
-    {"esci", ":/icons/esci_16.svg"},
-    {"regole", ":/icons/regole_16.svg"},
-    {"indice", ":/icons/indice_16.svg"},
-}};
-constexpr const char* image(int number) { return kImageList1[std::size_t(number - 1)].resource; }
-
 constexpr std::array<ToolButtonSpec, 3> kToolButtons{{
-    {"    ESCI    ", image(2)},
-    {"REGOLE DEL GIOCO", image(3)},
-    {"INFORMAZIONI", image(1)},
+    {"    ESCI    ", ":/icons/esci_16.svg"},
+    {"REGOLE DEL GIOCO", ":/icons/regole_16.svg"},
+    {"INFORMAZIONI", ":/icons/informazioni_16.svg"},
 }};
 
 constexpr double kButtonPt = 9.75;
@@ -90,47 +79,22 @@ constexpr ControlSpec label(const LabelRow& row)
             .sunken = true, .fitted = row.fitted};
 }
 
-// The containers first, then the items in the order of the steps.
-struct BoardPicture {
-    const char* name;
-    const char* resource;
-    TwipRect box;
-    bool shown;
-};
-constexpr int kPic42 = 630;
-constexpr std::array<BoardPicture, 31> kBoardPictures{{
-    {"img_composter", ":/game/img_composter.svg", {7230, 4350, 645, 645}, true},
-    {"img_vetro", ":/game/img_vetro.svg", {765, 3645, kPic42, kPic42}, true},
-    {"img_pattumiera", ":/game/img_pattumiera.svg", {7245, 2205, kPic42, kPic42}, false},
-    {"img_cont_carta", ":/game/img_cont_carta.svg", {5085, 765, kPic42, kPic42}, false},
-    {"img_cont_plastica", ":/game/img_cont_plastica.svg", {2205, 780, kPic42, kPic42}, false},
-    {"img_cont_medicine", ":/game/img_cont_medicine.svg", {765, 2190, kPic42, kPic42}, false},
-    {"img_cont_pile", ":/game/img_cont_pile.svg", {765, 7245, kPic42, kPic42}, false},
-    {"img_cont_lattine", ":/game/img_cont_lattine.svg", {4365, 7245, kPic42, kPic42}, false},
-    {"img_banana", ":/game/img_banana.svg", {2925, 2910, 645, 645}, false},
-    {"img_bottiglia", ":/game/img_bottiglia.svg", {5805, 1485, 615, 615}, false},
-    {"img_bicchiere", ":/game/img_bicchiere.svg", {2925, 6540, kPic42, kPic42}, false},
-    {"img_rami", ":/game/img_rami.svg", {6525, 2925, kPic42, kPic42}, false},
-    {"img_libro", ":/game/img_libro.svg", {765, 780, kPic42, kPic42}, false},
-    {"img_carta_unta", ":/game/img_carta_unta.svg", {5085, 5805, kPic42, kPic42}, false},
-    {"img_piatto", ":/game/img_piatto.svg", {1485, 5085, kPic42, kPic42}, false},
-    {"img_sciroppo", ":/game/img_sciroppo.svg", {4365, 5085, kPic42, kPic42}, false},
-    {"img_lattina1", ":/game/img_lattina1.svg", {3645, 3645, kPic42, kPic42}, false},
-    {"img_giornale", ":/game/img_giornale.svg", {5805, 3645, kPic42, kPic42}, false},
-    {"img_scatola", ":/game/img_scatola.svg", {2205, 4365, kPic42, kPic42}, false},
-    {"img_vaso", ":/game/img_vaso.svg", {3645, 780, kPic42, kPic42}, false},
-    {"img_pila2", ":/game/img_pila2.svg", {4365, 1485, kPic42, kPic42}, false},
-    {"img_flacone2", ":/game/img_flacone2.svg", {3645, 5085, kPic42, kPic42}, false},
-    {"img_foglie", ":/game/img_foglie.svg", {2205, 6525, kPic42, kPic42}, false},
-    {"img_vasetto", ":/game/img_vasetto.svg", {5805, 5085, kPic42, kPic42}, false},
-    {"img_flacone1", ":/game/img_flacone1.svg", {5805, 7245, kPic42, kPic42}, false},
-    {"img_gocce", ":/game/img_gocce.svg", {2205, 5805, kPic42, kPic42}, false},
-    {"img_pila1", ":/game/img_pila1.svg", {2925, 2205, kPic42, kPic42}, false},
-    {"img_arancia", ":/game/img_arancia.svg", {6525, 6525, kPic42, kPic42}, false},
-    {"img_lattina2", ":/game/img_lattina2.svg", {7245, 2925, kPic42, kPic42}, false},
-    {"img_compresse", ":/game/img_compresse.svg", {5085, 2205, kPic42, kPic42}, false},
-    {"img_flacone3", ":/game/img_flacone3.svg", {5085, 4365, kPic42, kPic42}, false},
-}};
+// Every board picture lies inside the tile of its cell.
+constexpr bool insideItsTile(const BoardPicture& picture)
+{
+    const TwipRect tile = tileBox(picture.cell);
+    const TwipRect& box = picture.box;
+    return box.left >= tile.left && box.top >= tile.top && box.left + box.width <= tile.left + tile.width
+        && box.top + box.height <= tile.top + tile.height;
+}
+static_assert(std::ranges::all_of(kContainers, [](const Container& c) { return insideItsTile(c.picture); }));
+static_assert(std::ranges::all_of(kItems, insideItsTile));
+
+ControlSpec boardPicture(const BoardPicture& picture, bool shown)
+{
+    return {.name = picture.name, .kind = ControlKind::Picture, .box = picture.box, .picture = picture.svg,
+            .visible = shown};
+}
 
 constexpr AccessibleText kAccessibleTexts[]{
     {"cmd_su", "Freccia su"},
@@ -138,31 +102,22 @@ constexpr AccessibleText kAccessibleTexts[]{
     {"cmd_sinistra", "Freccia a sinistra"},
     {"cmd_destra", "Freccia a destra"},
     {"img_orologio", "Orologio"},
-    {"img_composter", "Mr. Tumbo, il compostatore"},
-    {"img_vetro", "La campana del vetro"},
-    {"img_pattumiera", "La pattumiera"},
-    {"img_cont_carta", "Il cassonetto della carta"},
-    {"img_cont_plastica", "Il cassonetto della plastica"},
-    {"img_cont_medicine", "Il contenitore delle medicine scadute"},
-    {"img_cont_pile", "Il contenitore delle pile scariche"},
-    {"img_cont_lattine", "Il contenitore delle lattine"},
 };
 
 } // namespace
 
-std::span<const AccessibleText> accessibleTexts() { return kAccessibleTexts; }
+std::vector<AccessibleText> accessibleTexts()
+{
+    std::vector<AccessibleText> texts(std::begin(kAccessibleTexts), std::end(kAccessibleTexts));
+    for (const Container& c : kContainers)
+        texts.push_back({c.picture.name, c.accessibleName});
+    // Where one picture serves two steps, the later step's text names it.
+    for (const Step& step : kSteps)
+        texts.push_back({item(step.item).name, step.itemText});
+    return texts;
+}
 
 const ToolBarSpec kToolBar{"Toolbar1", 630, QSize(112, 36), kToolButtons};
-
-TwipRect markerBox(int cell)
-{
-    return {7320 - 720 * columnOf(cell), 7320 - 720 * rowOf(cell), 480, 480};
-}
-
-TwipRect tileBox(int cell)
-{
-    return {7200 - 720 * columnOf(cell), 7200 - 720 * rowOf(cell), 735, 735};
-}
 
 std::vector<ControlSpec> controls()
 {
@@ -195,9 +150,11 @@ std::vector<ControlSpec> controls()
                        .visible = cell == 0});
     for (const LabelRow& row : kMessageLabels)
         all.push_back(label(row));
-    for (const BoardPicture& pic : kBoardPictures)
-        all.push_back({.name = pic.name, .kind = ControlKind::Picture, .box = pic.box, .picture = pic.resource,
-                       .visible = pic.shown});
+    // The containers first, then the items; they never overlap one another.
+    for (const Container& c : kContainers)
+        all.push_back(boardPicture(c.picture, c.shownAtStart));
+    for (const BoardPicture& picture : kItems)
+        all.push_back(boardPicture(picture, false));
     for (int cell = 0; cell < kCellCount; ++cell)
         all.push_back({.name = kTileFamily, .index = cell, .kind = ControlKind::Shape, .box = tileBox(cell),
                        .back = 0xE0E0E0, .fore = 0x808080, .borderPx = 2});

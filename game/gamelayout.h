@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/board.h"
 #include "ui/accessibletext.h"
 #include "ui/layoutrow.h"
 #include "ui/designtoolbar.h"
@@ -17,16 +18,19 @@ extern const ToolBarSpec kToolBar;
 // Every control of the screen, top first in the drawing order.
 std::vector<ControlSpec> controls();
 
-// What a screen reader says for the controls that show only a picture; the items are
-// named by their texts in the step table.
-std::span<const AccessibleText> accessibleTexts();
+// What a screen reader says for the controls that show only a picture.
+std::vector<AccessibleText> accessibleTexts();
 
 // The keyboard's order through the buttons.
 std::vector<const char*> tabOrder();
 
 // Where the marker picture and the tile of a cell lie.
-TwipRect markerBox(int cell);
-TwipRect tileBox(int cell);
+constexpr TwipRect markerBox(int cell) { return {7320 - 720 * columnOf(cell), 7320 - 720 * rowOf(cell), 480, 480}; }
+constexpr TwipRect tileBox(int cell) { return {7200 - 720 * columnOf(cell), 7200 - 720 * rowOf(cell), 735, 735}; }
+
+// The pointer over the toolbar, a pointing hand, and its hot spot, the fingertip.
+inline constexpr const char* kToolBarPointer = ":/icons/pointer_hand_32.svg";
+inline constexpr QPoint kToolBarPointerHotSpot{9, 0};
 
 inline constexpr const char* kMarkerFamily = "Image1";
 inline constexpr const char* kTileFamily = "Shape1";

@@ -3,11 +3,11 @@
 #include "game/gametexts.h"
 #include "game/praise.h"
 
-#include <cstring>
-
 GameRules::GameRules(PraiseDraw drawPraise)
     : m_drawPraise(drawPraise ? std::move(drawPraise) : PraiseDraw(&::drawPraise))
 {
+    for (std::size_t i = 0; i < kContainers.size(); ++i)
+        m_containers[i] = kContainers[i].shownAtStart;
 }
 
 void GameRules::enable(Timer timer)
@@ -56,9 +56,9 @@ QString GameRules::pickUpCaption(int step) const
     return QString::fromUtf8(step == 0 ? gametext::kVia : gametext::kAvanti);
 }
 
-bool GameRules::itemShown(const char* picture) const
+bool GameRules::itemShown(ItemId item) const
 {
-    return m_stage == Stage::Seek && std::strcmp(kSteps[m_step].item, picture) == 0;
+    return m_stage == Stage::Seek && kSteps[m_step].item == item;
 }
 
 void GameRules::clickPickUp(int step)
@@ -73,10 +73,10 @@ void GameRules::clickPickUp(int step)
         if (phase.step != step)
             continue;
         for (const ContainerChange& change : phase.changes)
-            m_containers.at(change.container) = change.shown;
+            m_containers.at(static_cast<std::size_t>(change.container)) = change.shown;
     }
     m_stage = Stage::Seek;
-    if (m_posizione == kSteps[step].pickUpCell)
+    if (m_posizione == kSteps[step].pickUpCell())
         pickUp(step);
 }
 
@@ -91,7 +91,7 @@ void GameRules::pickUp(int step)
 // A drop is judged by the marker's cell alone.
 void GameRules::clickDrop(int step)
 {
-    if (!isVisibleAction(true, step) || m_posizione != kSteps[step].dropCell)
+    if (!isVisibleAction(true, step) || m_posizione != kSteps[step].dropCell())
         return;
     praise();
     if (step < kLastStep) {

@@ -42,8 +42,8 @@ public:
     bool pickUpVisible(int step) const;
     bool dropVisible(int step) const;
     QString pickUpCaption(int step) const;
-    bool itemShown(const char* picture) const;
-    bool containerShown(int container) const { return m_containers.at(container); }
+    bool itemShown(ItemId item) const;
+    bool containerShown(ContainerId id) const { return m_containers.at(static_cast<std::size_t>(id)); }
 
     QString display() const { return m_display; }
     bool endMessageShown() const { return m_endShown; }
@@ -87,7 +87,7 @@ private:
     Stage m_stage = Stage::Ready;
     int m_step = 0;
     bool m_arrowsEnabled = false;
-    std::array<bool, kContainers.size()> m_containers = kContainersAtStart;
+    std::array<bool, kContainers.size()> m_containers;
 
     QString m_display;
     bool m_endShown = false;

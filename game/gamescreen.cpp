@@ -63,17 +63,16 @@ GameScreen::GameScreen(GameRules::PraiseDraw drawPraise, QWidget* parent)
         const Step& row = kSteps[std::size_t(step)];
         m_pickUps[std::size_t(step)] = button(row.pickUpButton);
         m_drops[std::size_t(step)] = button(row.dropButton);
-        m_items[std::size_t(step)] = widget(row.item);
         connect(m_pickUps[std::size_t(step)], &QAbstractButton::clicked, this,
                 [this, step] { apply([&] { m_rules.clickPickUp(step); }); });
         connect(m_drops[std::size_t(step)], &QAbstractButton::clicked, this,
                 [this, step] { apply([&] { m_rules.clickDrop(step); }); });
     }
     for (std::size_t i = 0; i < kContainers.size(); ++i)
-        m_containers[i] = widget(kContainers[i].picture);
+        m_containers[i] = widget(kContainers[i].picture.name);
+    for (std::size_t i = 0; i < kItems.size(); ++i)
+        m_items[i] = widget(kItems[i].name);
     applyAccessibleTexts(*this, gamelayout::accessibleTexts());
-    for (const Step& row : kSteps)
-        widget(row.item)->setAccessibleName(QString::fromUtf8(row.itemText).trimmed());
     for (QWidget* marker : m_markers)
         marker->setAccessibleName(QStringLiteral("Smile"));
 
@@ -94,8 +93,8 @@ GameScreen::GameScreen(GameRules::PraiseDraw drawPraise, QWidget* parent)
     connect(button("cmd_fine"), &QAbstractButton::clicked, this, &GameScreen::exitRequested);
     connect(button("cmd_ricomincia"), &QAbstractButton::clicked, this, &GameScreen::restartRequested);
     connect(m_toolBar, &DesignToolBar::buttonClicked, this, &GameScreen::onToolBar);
-    // Over the toolbar the pointer becomes a pointing hand; the fingertip is its hot spot.
-    m_toolBar->setCursor(QCursor(svgPixmap(QStringLiteral(":/icons/pointer_hand_32.svg"), QSize(32, 32), 1.0), 9, 0));
+    m_toolBar->setCursor(QCursor(svgPixmap(QString::fromUtf8(gamelayout::kToolBarPointer), QSize(32, 32), 1.0),
+                                 gamelayout::kToolBarPointerHotSpot.x(), gamelayout::kToolBarPointerHotSpot.y()));
 
     for (const TimerRow& row : kTimers) {
         auto* t = new QTimer(this);
@@ -161,10 +160,10 @@ void GameScreen::sync()
         pickUp->setVisible(r.pickUpVisible(step));
         m_drops[std::size_t(step)]->setVisible(r.dropVisible(step));
     }
-    for (int step = 0; step < kStepCount; ++step)
-        m_items[std::size_t(step)]->setVisible(r.itemShown(kSteps[std::size_t(step)].item));
+    for (std::size_t i = 0; i < kItems.size(); ++i)
+        m_items[i]->setVisible(r.itemShown(ItemId(i)));
     for (std::size_t i = 0; i < kContainers.size(); ++i)
-        m_containers[i]->setVisible(r.containerShown(int(i)));
+        m_containers[i]->setVisible(r.containerShown(ContainerId(i)));
 
     m_display->setText(r.display());
     m_endLabel->setText(r.endMessage());

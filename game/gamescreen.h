@@ -40,7 +40,7 @@ private:
     std::array<QAbstractButton*, kStepCount> m_pickUps{};
     std::array<QAbstractButton*, kStepCount> m_drops{};
     std::array<QWidget*, kContainers.size()> m_containers{};
-    std::array<QWidget*, kStepCount> m_items{};
+    std::array<QWidget*, kItems.size()> m_items{};
     DesignLabel* m_display = nullptr;
     DesignLabel* m_endLabel = nullptr;
     DesignLabel* m_messaggio = nullptr;

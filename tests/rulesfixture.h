@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/gamerules.h"
+#include "model/gamemodel.h"
 
 #include <QTest>
 
@@ -19,14 +20,17 @@ inline void walkTo(GameRules& rules, int target)
         rules.move(Direction::Right);
 }
 
+// The design's step table, as the reference model holds it.
+inline const gamemodel::StepRow& designStep(int k) { return gamemodel::stepTable()[std::size_t(k)]; }
+
 // Plays steps 0 .. step-1 completely, leaving the game in Next step (or Seek 0 for step 0).
 inline void playUpTo(GameRules& rules, int step)
 {
     for (int k = 0; k < step; ++k) {
         rules.clickPickUp(k);
-        walkTo(rules, kSteps[std::size_t(k)].pickUpCell);
+        walkTo(rules, designStep(k).pickUpCell);
         rules.clickPickUp(k);
-        walkTo(rules, kSteps[std::size_t(k)].dropCell);
+        walkTo(rules, designStep(k).dropCell);
         rules.clickDrop(k);
     }
 }

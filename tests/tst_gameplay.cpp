@@ -1,8 +1,7 @@
 // A whole game played by real clicks on the game screen, and what the screen shows at
 // the moments that matter.
-#include "game/gametexts.h"
-#include "game/steptable.h"
 #include "gamescreenfixture.h"
+#include "model/gamemodel.h"
 
 #include <QTimer>
 
@@ -32,6 +31,11 @@ const QList<Phase> kPhases{
 };
 const QStringList kAllContainers{"img_composter", "img_vetro", "img_pattumiera", "img_cont_carta",
                                  "img_cont_plastica", "img_cont_medicine", "img_cont_pile", "img_cont_lattine"};
+
+const gamemodel::StepRow& designStep(int k) { return gamemodel::stepTable()[std::size_t(k)]; }
+
+const QString kCompleted = QStringLiteral("COMPLIMENTI !!! HAI TERMINATO IL GIOCO CON UN TEMPO DA CAMPIONE");
+const QString kTimeOut = QStringLiteral("PECCATO, IL TEMPO E' SCADUTO. DEVI ESSERE PIU' VELOCE.");
 
 QStringList actionButtons()
 {
@@ -94,12 +98,12 @@ void walkTo(GameScreen& w, int target)
 void playSteps(GameScreen& w, int end, int first = 0)
 {
     for (int k = first; k < end; ++k) {
-        const Step& s = kSteps[std::size_t(k)];
-        click(w, str(s.pickUpButton));
+        const gamemodel::StepRow& s = designStep(k);
+        click(w, str(s.pickUp));
         walkTo(w, s.pickUpCell);
-        click(w, str(s.pickUpButton));
+        click(w, str(s.pickUp));
         walkTo(w, s.dropCell);
-        click(w, str(s.dropButton));
+        click(w, str(s.drop));
     }
 }
 
@@ -118,6 +122,7 @@ private slots:
     void endLabelCoversThePraise();
     void fittedLabelGrowsToItsWidestWord();
     void ricominciaAsksForAFreshGame();
+    void itemPicturesReadOutTheirText();
 
 private:
     std::unique_ptr<GameScreen> m_screen;
@@ -140,10 +145,10 @@ void TestGamePlay::wholeGameByClicks()
 {
     GameScreen& w = *m_screen;
     int ticks = 0;
-    for (int k = 0; k < kStepCount; ++k) {
-        const Step& s = kSteps[std::size_t(k)];
-        const QString pickUp = str(s.pickUpButton);
-        const QString drop = str(s.dropButton);
+    for (int k = 0; k < gamemodel::kSteps; ++k) {
+        const gamemodel::StepRow& s = designStep(k);
+        const QString pickUp = str(s.pickUp);
+        const QString drop = str(s.drop);
         const QString item = str(s.item);
 
         QCOMPARE(visibleActions(w), QStringList{pickUp});
@@ -168,7 +173,7 @@ void TestGamePlay::wholeGameByClicks()
         QCOMPARE(visibleActions(w), QStringList{drop});
         QCOMPARE(button(w, drop)->text(), QStringLiteral("POSA"));
         QVERIFY(shown(w, QStringLiteral("lbl_messaggio")));
-        QCOMPARE(label(w, QStringLiteral("lbl_messaggio"))->text(), str(s.itemText));
+        QCOMPARE(label(w, QStringLiteral("lbl_messaggio"))->text(), str(s.text));
         QVERIFY(w.timer(Timer::Messaggio)->isActive());
 
         walkTo(w, s.dropCell);
@@ -179,7 +184,7 @@ void TestGamePlay::wholeGameByClicks()
         QVERIFY(!shown(w, drop));
 
         // Time passes: a few seconds, and the messages go when their timers say so.
-        if (k < kLastStep) {
+        if (k < gamemodel::kSteps - 1) {
             for (int i = 0; i < 3; ++i, ++ticks)
                 w.fireTimer(Timer::Countdown);
             QCOMPARE(label(w, QStringLiteral("lbl_cronometro"))->text(), QString::number(200 - ticks));
@@ -190,7 +195,7 @@ void TestGamePlay::wholeGameByClicks()
     }
     QVERIFY(visibleActions(w).isEmpty());
     QVERIFY(shown(w, QStringLiteral("lbl_OK")));
-    QCOMPARE(label(w, QStringLiteral("lbl_OK"))->text(), str(gametext::kCompleted));
+    QCOMPARE(label(w, QStringLiteral("lbl_OK"))->text(), kCompleted);
     QVERIFY(shown(w, QStringLiteral("cmd_fine")));
     QVERIFY(!shown(w, QStringLiteral("cmd_ricomincia")));
     QVERIFY(!w.timer(Timer::Countdown)->isActive());
@@ -210,15 +215,15 @@ void TestGamePlay::timeOutThenPlayOnToCompletion()
     playSteps(w, 1);
     runOutOfTime(w);
     QCOMPARE(label(w, QStringLiteral("lbl_cronometro"))->text(), QStringLiteral(" "));
-    QCOMPARE(label(w, QStringLiteral("lbl_OK"))->text(), str(gametext::kTimeOut));
+    QCOMPARE(label(w, QStringLiteral("lbl_OK"))->text(), kTimeOut);
     QVERIFY(shown(w, QStringLiteral("lbl_OK")) && shown(w, QStringLiteral("cmd_fine"))
             && shown(w, QStringLiteral("cmd_ricomincia")));
     QVERIFY(!w.timer(Timer::Countdown)->isActive());
     QCOMPARE(visibleActions(w), QStringList{QStringLiteral("cmd_prendi1")});
 
     // Play on: the remaining 23 steps, clicked like before.
-    playSteps(w, kStepCount, 1);
-    QCOMPARE(label(w, QStringLiteral("lbl_OK"))->text(), str(gametext::kCompleted));
+    playSteps(w, gamemodel::kSteps, 1);
+    QCOMPARE(label(w, QStringLiteral("lbl_OK"))->text(), kCompleted);
     QVERIFY(shown(w, QStringLiteral("cmd_fine")) && shown(w, QStringLiteral("cmd_ricomincia")));
     QCOMPARE(label(w, QStringLiteral("lbl_cronometro"))->text(), QStringLiteral(" "));
 }
@@ -228,7 +233,7 @@ void TestGamePlay::labelsHideOnTheirOwnTimers()
     GameScreen& w = *m_screen;
     playSteps(w, 1);
     click(w, QStringLiteral("cmd_prendi1"));
-    walkTo(w, kSteps[1].pickUpCell);
+    walkTo(w, designStep(1).pickUpCell);
     click(w, QStringLiteral("cmd_prendi1"));
     QVERIFY(shown(w, QStringLiteral("lbl_messaggio")) && shown(w, QStringLiteral("lbl_contenitori")));
     // The real timers, run by the event loop: the item text after 2.5 s, the praise after 3 s.
@@ -244,7 +249,7 @@ void TestGamePlay::itemTextLiesOverThePraise()
     GameScreen& w = *m_screen;
     playSteps(w, 1);
     click(w, QStringLiteral("cmd_prendi1"));
-    walkTo(w, kSteps[1].pickUpCell);
+    walkTo(w, designStep(1).pickUpCell);
     click(w, QStringLiteral("cmd_prendi1"));
     const QRect praise = label(w, QStringLiteral("lbl_contenitori"))->geometry();
     const QRect item = label(w, QStringLiteral("lbl_messaggio"))->geometry();
@@ -259,7 +264,7 @@ void TestGamePlay::itemTextLiesOverThePraise()
 void TestGamePlay::endLabelCoversThePraise()
 {
     GameScreen& w = *m_screen;
-    playSteps(w, kStepCount);
+    playSteps(w, gamemodel::kSteps);
     QVERIFY(shown(w, QStringLiteral("lbl_contenitori")));
     const QRect praise = label(w, QStringLiteral("lbl_contenitori"))->geometry();
     const QRect end = label(w, QStringLiteral("lbl_OK"))->geometry().adjusted(2, 2, -2, -2);
@@ -268,7 +273,7 @@ void TestGamePlay::endLabelCoversThePraise()
     QVERIFY(countColour(image, praise.intersected(end), 0xFFFF80) > 0);
     w.fireTimer(Timer::Contenitori);
     QVERIFY(!shown(w, QStringLiteral("lbl_contenitori")));
-    QCOMPARE(label(w, QStringLiteral("lbl_OK"))->text(), str(gametext::kCompleted));
+    QCOMPARE(label(w, QStringLiteral("lbl_OK"))->text(), kCompleted);
 }
 
 // A fitted label keeps its corner, grows to its widest word and shows every word whole.
@@ -278,7 +283,7 @@ void TestGamePlay::fittedLabelGrowsToItsWidestWord()
     DesignLabel* item = label(w, QStringLiteral("lbl_messaggio"));
     playSteps(w, 18);
     click(w, QStringLiteral("cmd_prendi18"));
-    walkTo(w, kSteps[18].pickUpCell);
+    walkTo(w, designStep(18).pickUpCell);
     click(w, QStringLiteral("cmd_prendi18"));
     QCOMPARE(item->text(), QStringLiteral("UN FLACONCINO DI GOCCE PER IL MAL D'ORECCHIE"));
     QCOMPARE(item->pos(), QPoint(282, 240));
@@ -304,6 +309,18 @@ void TestGamePlay::ricominciaAsksForAFreshGame()
     QCOMPARE(restarts, 1);
     click(w, QStringLiteral("cmd_fine"));
     QCOMPARE(exits, 1);
+}
+
+// A screen reader names an item by the text shown when it is picked up; the plate, picked
+// up twice, by the later one.
+void TestGamePlay::itemPicturesReadOutTheirText()
+{
+    QHash<QString, QString> expected;
+    for (const gamemodel::StepRow& s : gamemodel::stepTable())
+        expected.insert(str(s.item), str(s.text).trimmed());
+    QCOMPARE(expected.value(QStringLiteral("img_piatto")), QStringLiteral("UN PIATTO DI CERAMICA"));
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        QCOMPARE(widget(*m_screen, it.key())->accessibleName(), it.value());
 }
 
 QTEST_MAIN(TestGamePlay)

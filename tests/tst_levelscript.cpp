@@ -1,10 +1,10 @@
 // The script of 24 steps, its countdown and its feedback messages, without a window.
-#include "game/gametexts.h"
 #include "rulesfixture.h"
 
 #include <QSet>
 
 using namespace rulesfixture;
+using namespace Qt::StringLiterals;
 using Stage = GameRules::Stage;
 using Timer = GameRules::Timer;
 
@@ -12,44 +12,85 @@ namespace {
 
 QString str(const char* utf8) { return QString::fromUtf8(utf8); }
 
-// Which containers are shown in each phase of the game, by cell.
+const QString kCompleted = u"COMPLIMENTI !!! HAI TERMINATO IL GIOCO CON UN TEMPO DA CAMPIONE"_s;
+const QString kTimeOut = u"PECCATO, IL TEMPO E' SCADUTO. DEVI ESSERE PIU' VELOCE."_s;
+const QString kPraises[]{
+    u"GRAZIE, DESIDERAVO PROPRIO UNO SPUNTINO!"_s,
+    u"OTTIMO, E' PROPRIO QUELLO CHE FA PER ME."_s,
+    u"COMPLIMENTI, HAI TROVATO IL CONTENITORE GIUSTO"_s,
+    u"PERFETTO, SEI UN VERO ESPERTO NELLA RACCOLTA DIFFERENZIATA."_s,
+};
+
+// The design's names of the containers and items the rules speak of.
+constexpr std::pair<ContainerId, const char*> kContainerNames[]{
+    {ContainerId::Composter, "img_composter"},       {ContainerId::GlassBank, "img_vetro"},
+    {ContainerId::Bin, "img_pattumiera"},            {ContainerId::PaperBin, "img_cont_carta"},
+    {ContainerId::PlasticsBin, "img_cont_plastica"}, {ContainerId::MedicinesBin, "img_cont_medicine"},
+    {ContainerId::BatteriesBin, "img_cont_pile"},    {ContainerId::CansBin, "img_cont_lattine"},
+};
+constexpr std::pair<ItemId, const char*> kItemNames[]{
+    {ItemId::BananaPeel, "img_banana"},       {ItemId::GlassBottle, "img_bottiglia"},
+    {ItemId::BrokenWineGlass, "img_bicchiere"}, {ItemId::Twigs, "img_rami"},
+    {ItemId::Book, "img_libro"},              {ItemId::GreasyPaper, "img_carta_unta"},
+    {ItemId::BrokenPlate, "img_piatto"},      {ItemId::CoughSyrup, "img_sciroppo"},
+    {ItemId::DrinkCan, "img_lattina1"},       {ItemId::Newspaper, "img_giornale"},
+    {ItemId::CardboardBox, "img_scatola"},    {ItemId::BrokenFlowerPot, "img_vaso"},
+    {ItemId::FlatBattery, "img_pila2"},       {ItemId::DetergentJug, "img_flacone2"},
+    {ItemId::DryLeaves, "img_foglie"},        {ItemId::JamJar, "img_vasetto"},
+    {ItemId::DishSoapBottle, "img_flacone1"}, {ItemId::EarDrops, "img_gocce"},
+    {ItemId::Battery, "img_pila1"},           {ItemId::OrangePeel, "img_arancia"},
+    {ItemId::LemonadeCan, "img_lattina2"},    {ItemId::Tablets, "img_compresse"},
+    {ItemId::SoapDispenser, "img_flacone3"},
+};
+
+QSet<QString> shownContainers(const GameRules& rules)
+{
+    QSet<QString> names;
+    for (const auto& [id, name] : kContainerNames)
+        if (rules.containerShown(id))
+            names.insert(str(name));
+    return names;
+}
+
+QStringList shownItems(const GameRules& rules)
+{
+    QStringList names;
+    for (const auto& [id, name] : kItemNames)
+        if (rules.itemShown(id))
+            names << str(name);
+    return names;
+}
+
+// Which containers are shown in each phase of the game.
 struct Phase {
     int firstStep;
-    QSet<int> shownCells;
+    QSet<QString> shown;
 };
 const Phase kPhases[]{
-    {0, {4, 95}},
-    {4, {7, 39, 97, 40}},
-    {10, {4, 95, 7, 39, 79, 90}},
-    {17, {4, 95, 7, 39, 79, 97, 90, 40}},
+    {0, {"img_composter", "img_vetro"}},
+    {4, {"img_pattumiera", "img_cont_carta", "img_cont_medicine", "img_cont_lattine"}},
+    {10, {"img_composter", "img_vetro", "img_pattumiera", "img_cont_carta", "img_cont_plastica", "img_cont_pile"}},
+    {17, {"img_composter", "img_vetro", "img_pattumiera", "img_cont_carta", "img_cont_plastica", "img_cont_medicine",
+          "img_cont_pile", "img_cont_lattine"}},
 };
 
-QSet<int> shownContainerCells(const GameRules& rules)
-{
-    QSet<int> cells;
-    for (std::size_t i = 0; i < kContainers.size(); ++i)
-        if (rules.containerShown(int(i)))
-            cells.insert(kContainers[i].cell);
-    return cells;
-}
-
-QSet<int> expectedContainersBeforeClick(int step)
+QSet<QString> expectedContainersBeforeClick(int step)
 {
     // Before the click on the pick-up button of a phase's first step, the previous phase holds.
-    QSet<int> cells = kPhases[0].shownCells;
+    QSet<QString> shown = kPhases[0].shown;
     for (const Phase& p : kPhases)
         if (p.firstStep < step || (p.firstStep == 0 && step == 0))
-            cells = p.shownCells;
-    return cells;
+            shown = p.shown;
+    return shown;
 }
 
-QSet<int> expectedContainersDuring(int step)
+QSet<QString> expectedContainersDuring(int step)
 {
-    QSet<int> cells;
+    QSet<QString> shown;
     for (const Phase& p : kPhases)
         if (p.firstStep <= step)
-            cells = p.shownCells;
-    return cells;
+            shown = p.shown;
+    return shown;
 }
 
 int visibleActionCount(const GameRules& rules)
@@ -102,7 +143,7 @@ void TestLevelScript::firstViaStartsWithoutPickingUp()
     QVERIFY(rules.timerEnabled(Timer::Countdown));
     QVERIFY(rules.arrowsEnabled());
     QCOMPARE(rules.pickUpCaption(0), QStringLiteral("PRENDI"));
-    QVERIFY(rules.itemShown("img_banana"));
+    QCOMPARE(shownItems(rules), QStringList{u"img_banana"_s});
     QVERIFY(!rules.messaggioShown());
 }
 
@@ -138,41 +179,41 @@ void TestLevelScript::wholeGameFollowsTheScript()
     int praise = 0;
     GameRules rules([&praise] { return praise++ % 4; });
     for (int k = 0; k < kStepCount; ++k) {
-        const Step& step = kSteps[std::size_t(k)];
+        const gamemodel::StepRow& step = designStep(k);
         QCOMPARE(visibleActionCount(rules), 1);
         QVERIFY(rules.pickUpVisible(k));
         QCOMPARE(rules.pickUpCaption(k), k == 0 ? QStringLiteral("VIA") : QStringLiteral("AVANTI"));
-        QVERIFY(!rules.itemShown(step.item));
-        QCOMPARE(shownContainerCells(rules), expectedContainersBeforeClick(k));
+        QVERIFY(shownItems(rules).isEmpty());
+        QCOMPARE(shownContainers(rules), expectedContainersBeforeClick(k));
 
         rules.clickPickUp(k);   // the marker is never on the item's cell here
         QCOMPARE(rules.stage(), Stage::Seek);
         QCOMPARE(rules.pickUpCaption(k), QStringLiteral("PRENDI"));
-        QVERIFY(rules.itemShown(step.item));
-        QCOMPARE(shownContainerCells(rules), expectedContainersDuring(k));
+        QCOMPARE(shownItems(rules), QStringList{str(step.item)});
+        QCOMPARE(shownContainers(rules), expectedContainersDuring(k));
         // The container of this step's drop is shown in its phase.
-        QVERIFY(shownContainerCells(rules).contains(step.dropCell));
+        QVERIFY(shownContainers(rules).contains(str(step.container)));
 
         walkTo(rules, step.pickUpCell);
         rules.clickPickUp(k);
         QCOMPARE(rules.stage(), Stage::Carry);
-        QVERIFY(!rules.itemShown(step.item));
+        QVERIFY(shownItems(rules).isEmpty());
         QVERIFY(rules.dropVisible(k) && !rules.pickUpVisible(k));
         QCOMPARE(visibleActionCount(rules), 1);
         QVERIFY(rules.messaggioShown());
-        QCOMPARE(rules.messaggio(), str(step.itemText));
+        QCOMPARE(rules.messaggio(), str(step.text));
 
         walkTo(rules, step.dropCell);
         rules.clickDrop(k);
         QVERIFY(rules.contenitoriShown());
-        QCOMPARE(rules.contenitori(), str(gametext::kPraises.at(std::size_t(k % 4))));
+        QCOMPARE(rules.contenitori(), kPraises[k % 4]);
         QVERIFY(!rules.dropVisible(k));
         rules.tick(Timer::Countdown);
     }
     QCOMPARE(rules.stage(), Stage::Finished);
     QCOMPARE(visibleActionCount(rules), 0);
     QVERIFY(rules.endMessageShown());
-    QCOMPARE(rules.endMessage(), str(gametext::kCompleted));
+    QCOMPARE(rules.endMessage(), kCompleted);
     QVERIFY(rules.fineShown() && !rules.ricominciaShown());
     QVERIFY(!rules.timerEnabled(Timer::Countdown));
     QCOMPARE(rules.display(), QString::number(200 - 23));
@@ -201,7 +242,7 @@ void TestLevelScript::wrongDropChangesNothing()
     playUpTo(rules, step);
     rules.tick(Timer::Contenitori);   // the last praise has gone
     rules.clickPickUp(step);
-    walkTo(rules, kSteps[std::size_t(step)].pickUpCell);
+    walkTo(rules, designStep(step).pickUpCell);
     rules.clickPickUp(step);
     walkTo(rules, cell);
     const int praiseStarts = rules.timerStarts(Timer::Contenitori);
@@ -219,34 +260,30 @@ void TestLevelScript::avantiOnTheItemCellPicksItUpAtOnce()
 {
     GameRules rules;
     playUpTo(rules, 2);
-    walkTo(rules, kSteps[2].pickUpCell);
+    walkTo(rules, designStep(2).pickUpCell);
     rules.clickPickUp(2);
     QCOMPARE(rules.stage(), Stage::Carry);
-    QVERIFY(!rules.itemShown("img_bicchiere"));
+    QVERIFY(!shownItems(rules).contains(u"img_bicchiere"_s));
     QVERIFY(rules.dropVisible(2));
     QCOMPARE(rules.messaggio(), QStringLiteral("UN CALICE DI CRISTALLO ROTTO"));
     // The containers of a phase still change on such a click.
     GameRules later;
     playUpTo(later, 10);
-    walkTo(later, kSteps[10].pickUpCell);
+    walkTo(later, designStep(10).pickUpCell);
     later.clickPickUp(10);
     QCOMPARE(later.stage(), Stage::Carry);
-    QCOMPARE(shownContainerCells(later), expectedContainersDuring(10));
+    QCOMPARE(shownContainers(later), expectedContainersDuring(10));
 }
 
 void TestLevelScript::avantiRightAfterADropOnlyShowsTheItem()
 {
     GameRules rules;
     playUpTo(rules, 5);
-    QCOMPARE(rules.posizione(), kSteps[4].dropCell);
+    QCOMPARE(rules.posizione(), designStep(4).dropCell);
     rules.clickPickUp(5);
     QCOMPARE(rules.stage(), Stage::Seek);
     QCOMPARE(rules.pickUpCaption(5), QStringLiteral("PRENDI"));
-    QVERIFY(rules.itemShown("img_carta_unta"));
-    // No drop cell is a pick-up cell.
-    for (const Step& a : kSteps)
-        for (const Step& b : kSteps)
-            QVERIFY(a.dropCell != b.pickUpCell);
+    QCOMPARE(shownItems(rules), QStringList{u"img_carta_unta"_s});
 }
 
 void TestLevelScript::plateServesTwoSteps()
@@ -254,24 +291,24 @@ void TestLevelScript::plateServesTwoSteps()
     GameRules rules;
     playUpTo(rules, 6);
     rules.clickPickUp(6);
-    QVERIFY(rules.itemShown("img_piatto"));
+    QCOMPARE(shownItems(rules), QStringList{u"img_piatto"_s});
     walkTo(rules, 83);
     rules.clickPickUp(6);
     QCOMPARE(rules.messaggio(), QStringLiteral("UN PIATTO ROTTO"));
-    QVERIFY(!rules.itemShown("img_piatto"));
+    QVERIFY(!shownItems(rules).contains(u"img_piatto"_s));
     walkTo(rules, 7);
     rules.clickDrop(6);
     playUpTo(rules, 0);
     for (int k = 7; k < 15; ++k) {
         rules.clickPickUp(k);
-        walkTo(rules, kSteps[std::size_t(k)].pickUpCell);
+        walkTo(rules, designStep(k).pickUpCell);
         rules.clickPickUp(k);
-        walkTo(rules, kSteps[std::size_t(k)].dropCell);
+        walkTo(rules, designStep(k).dropCell);
         rules.clickDrop(k);
-        QVERIFY(!rules.itemShown("img_piatto"));
+        QVERIFY(!shownItems(rules).contains(u"img_piatto"_s));
     }
     rules.clickPickUp(15);
-    QVERIFY(rules.itemShown("img_piatto"));
+    QCOMPARE(shownItems(rules), QStringList{u"img_piatto"_s});
     walkTo(rules, 83);
     rules.clickPickUp(15);
     QCOMPARE(rules.messaggio(), QStringLiteral("UN PIATTO DI CERAMICA"));
@@ -283,11 +320,11 @@ void TestLevelScript::containersChangeOnEveryClickOfTheirButton()
     for (int step : {4, 10, 17}) {
         GameRules rules;
         playUpTo(rules, step);
-        QCOMPARE(shownContainerCells(rules), expectedContainersBeforeClick(step));
+        QCOMPARE(shownContainers(rules), expectedContainersBeforeClick(step));
         rules.clickPickUp(step);
-        QCOMPARE(shownContainerCells(rules), expectedContainersDuring(step));
+        QCOMPARE(shownContainers(rules), expectedContainersDuring(step));
         rules.clickPickUp(step);
-        QCOMPARE(shownContainerCells(rules), expectedContainersDuring(step));
+        QCOMPARE(shownContainers(rules), expectedContainersDuring(step));
     }
 }
 
@@ -300,11 +337,11 @@ void TestLevelScript::onlyTheVisibleActionButtonActs()
     QCOMPARE(rules.stage(), Stage::Ready);
     QCOMPARE(rules.display(), QString());
     playUpTo(rules, 4);
-    walkTo(rules, kSteps[5].pickUpCell);
+    walkTo(rules, designStep(5).pickUpCell);
     rules.clickPickUp(5);
     QCOMPARE(rules.stage(), Stage::Next);
     QCOMPARE(rules.step(), 4);
-    QCOMPARE(shownContainerCells(rules), expectedContainersBeforeClick(4));
+    QCOMPARE(shownContainers(rules), expectedContainersBeforeClick(4));
 }
 
 void TestLevelScript::arrowsMoveAfterTheEnd()
@@ -347,7 +384,7 @@ void TestLevelScript::timeOutBlanksTheDisplayAndOffersBothButtons()
     QCOMPARE(rules.display(), QStringLiteral(" "));
     QVERIFY(!rules.timerEnabled(Timer::Countdown));
     QVERIFY(rules.endMessageShown());
-    QCOMPARE(rules.endMessage(), QStringLiteral("PECCATO, IL TEMPO E' SCADUTO. DEVI ESSERE PIU' VELOCE."));
+    QCOMPARE(rules.endMessage(), kTimeOut);
     QVERIFY(rules.fineShown() && rules.ricominciaShown());
     // The countdown never runs below 0: a stray tick changes nothing.
     rules.tick(Timer::Countdown);
@@ -368,14 +405,14 @@ void TestLevelScript::playGoesOnAfterATimeOut()
     QVERIFY(rules.ricominciaShown());
     for (int k = 3; k < kStepCount; ++k) {
         rules.clickPickUp(k);
-        walkTo(rules, kSteps[std::size_t(k)].pickUpCell);
+        walkTo(rules, designStep(k).pickUpCell);
         rules.clickPickUp(k);
         QVERIFY(rules.messaggioShown());   // shown beneath the end message
-        walkTo(rules, kSteps[std::size_t(k)].dropCell);
+        walkTo(rules, designStep(k).dropCell);
         rules.clickDrop(k);
     }
     QCOMPARE(rules.stage(), Stage::Finished);
-    QCOMPARE(rules.endMessage(), str(gametext::kCompleted));
+    QCOMPARE(rules.endMessage(), kCompleted);
     QVERIFY(rules.fineShown() && rules.ricominciaShown());
     QCOMPARE(rules.display(), QStringLiteral(" "));
 }
@@ -396,7 +433,7 @@ void TestLevelScript::secondTimeOut()
     rules.tick(Timer::Countdown);
     QCOMPARE(rules.display(), QStringLiteral(" "));
     QVERIFY(!rules.timerEnabled(Timer::Countdown));
-    QCOMPARE(rules.endMessage(), str(gametext::kTimeOut));
+    QCOMPARE(rules.endMessage(), kTimeOut);
 }
 
 void TestLevelScript::completionKeepsTheSecondsLeft()
@@ -406,9 +443,9 @@ void TestLevelScript::completionKeepsTheSecondsLeft()
     for (int i = 0; i < 58; ++i)
         rules.tick(Timer::Countdown);
     rules.clickPickUp(kLastStep);
-    walkTo(rules, kSteps[kLastStep].pickUpCell);
+    walkTo(rules, designStep(kLastStep).pickUpCell);
     rules.clickPickUp(kLastStep);
-    walkTo(rules, kSteps[kLastStep].dropCell);
+    walkTo(rules, designStep(kLastStep).dropCell);
     rules.clickDrop(kLastStep);
     QCOMPARE(rules.display(), QStringLiteral("142"));
     QVERIFY(!rules.timerEnabled(Timer::Countdown));
@@ -435,7 +472,7 @@ void TestLevelScript::messageHiddenByItsOwnTimer()
     GameRules rules;
     playUpTo(rules, 1);
     rules.clickPickUp(1);
-    walkTo(rules, kSteps[1].pickUpCell);
+    walkTo(rules, designStep(1).pickUpCell);
     rules.clickPickUp(1);   // item text shown; the praise of step 0 is still shown too
     QVERIFY(rules.messaggioShown() && rules.contenitoriShown());
     auto shownOf = [&](Timer t) { return t == Timer::Messaggio ? rules.messaggioShown() : rules.contenitoriShown(); };
@@ -456,20 +493,20 @@ void TestLevelScript::captionReplacedWhileShown()
     int praise = 0;
     GameRules rules([&praise] { return praise; });
     playUpTo(rules, 1);
-    QCOMPARE(rules.contenitori(), str(gametext::kPraises[0]));
+    QCOMPARE(rules.contenitori(), kPraises[0]);
     const int starts = rules.timerStarts(Timer::Contenitori);
     praise = 3;
     rules.clickPickUp(1);
-    walkTo(rules, kSteps[1].pickUpCell);
+    walkTo(rules, designStep(1).pickUpCell);
     rules.clickPickUp(1);
     QCOMPARE(rules.messaggio(), QStringLiteral("UNA BOTTIGLIA DI VETRO"));
-    walkTo(rules, kSteps[1].dropCell);
+    walkTo(rules, designStep(1).dropCell);
     rules.clickDrop(1);   // before Timer2 has ticked
     QVERIFY(rules.contenitoriShown());
-    QCOMPARE(rules.contenitori(), str(gametext::kPraises[3]));
+    QCOMPARE(rules.contenitori(), kPraises[3]);
     QCOMPARE(rules.timerStarts(Timer::Contenitori), starts + 1);
     rules.clickPickUp(2);
-    walkTo(rules, kSteps[2].pickUpCell);
+    walkTo(rules, designStep(2).pickUpCell);
     rules.clickPickUp(2);   // before Timer1 has ticked
     QCOMPARE(rules.messaggio(), QStringLiteral("UN CALICE DI CRISTALLO ROTTO"));
     rules.tick(Timer::Messaggio);
@@ -482,7 +519,7 @@ void TestLevelScript::wrongDropLeavesThePraiseTimerAlone()
     playUpTo(rules, 1);
     rules.tick(Timer::Contenitori);
     rules.clickPickUp(1);
-    walkTo(rules, kSteps[1].pickUpCell);
+    walkTo(rules, designStep(1).pickUpCell);
     rules.clickPickUp(1);
     rules.clickDrop(1);
     QVERIFY(!rules.timerEnabled(Timer::Contenitori));

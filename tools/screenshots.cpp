@@ -57,9 +57,9 @@ void playStep(GameScreen& w, int k)
 {
     const Step& s = kSteps[std::size_t(k)];
     click(w, s.pickUpButton);
-    walkTo(w, s.pickUpCell);
+    walkTo(w, s.pickUpCell());
     click(w, s.pickUpButton);
-    walkTo(w, s.dropCell);
+    walkTo(w, s.dropCell());
     click(w, s.dropButton);
 }
 
@@ -106,7 +106,7 @@ int main(int argc, char** argv)
             playStep(game, k);
         tick(game, GameRules::Timer::Countdown, 57);
         click(game, "cmd_prendi4");
-        walkTo(game, kSteps[4].pickUpCell);
+        walkTo(game, kSteps[4].pickUpCell());
         click(game, "cmd_prendi4");
         tick(game, GameRules::Timer::Contenitori, 1);
         walkTo(game, 58);

@@ -8,7 +8,8 @@ void applyAccessibleTexts(DesignWindow& window, std::span<const AccessibleText> 
         QWidget* w = window.control(QString::fromUtf8(t.control));
         if (!w)
             continue;
-        w->setAccessibleName(QString::fromUtf8(t.name));
+        // Spaces around a caption place it on the screen; they are no words to read out.
+        w->setAccessibleName(QString::fromUtf8(t.name).trimmed());
         if (t.description)
             w->setAccessibleDescription(QString::fromUtf8(t.description));
     }

@@ -44,6 +44,7 @@ struct StepRow {
     const char* text;
     const char* drop;
     int dropCell;
+    const char* container;
 };
 const std::array<StepRow, kSteps>& stepTable();
 
