@@ -1,6 +1,7 @@
 // The game screen as it opens, the marker's moves by real clicks, the overlays and the
 // drawing order seen in grabs.
 #include "gamescreenfixture.h"
+#include "keyfixture.h"
 
 #include "ui/facebutton.h"
 #include "ui/shapebox.h"
@@ -158,6 +159,8 @@ private slots:
     void toolBarAsDesigned();
     void timersDisabledWithTheirIntervals();
     void keyboardStartsOnVia();
+    void keysPressTheFocusedButton_data();
+    void keysPressTheFocusedButton();
     void creditsFitTheirBox();
 
     void grabShowsTheDesign();
@@ -359,7 +362,8 @@ void TestGameScreen::timersDisabledWithTheirIntervals()
     QCOMPARE(m_screen->timer(GameRules::Timer::Countdown)->timerType(), Qt::PreciseTimer);
 }
 
-// The focus starts on VIA and Tab walks the shown buttons in the designed order.
+// The focus starts on VIA and Tab walks the shown buttons in the designed order, the
+// toolbar's last.
 void TestGameScreen::keyboardStartsOnVia()
 {
     m_screen->activateWindow();
@@ -367,13 +371,72 @@ void TestGameScreen::keyboardStartsOnVia()
     QCOMPARE(QApplication::focusWidget(), widget(*m_screen, QStringLiteral("cmd_via")));
 
     click(*m_screen, QStringLiteral("cmd_via"));
-    const QStringList expected{QStringLiteral("cmd_via"), QStringLiteral("cmd_sinistra"), QStringLiteral("cmd_destra"),
-                               QStringLiteral("cmd_giu"), QStringLiteral("cmd_su")};
-    widget(*m_screen, QStringLiteral("cmd_via"))->setFocus();
-    for (const QString& name : expected) {
-        QCOMPARE(QApplication::focusWidget()->objectName(), name);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    const QStringList expected{QStringLiteral("cmd_sinistra"), QStringLiteral("cmd_destra"), QStringLiteral("cmd_giu"),
+                               QStringLiteral("cmd_su"),       QStringLiteral("Toolbar1(1)"), QStringLiteral("Toolbar1(2)"),
+                               QStringLiteral("Toolbar1(3)"),  QStringLiteral("cmd_via")};
+    QCOMPARE(keyfixture::tabWalk(*m_screen, int(expected.size())), expected);
+}
+
+// With the keyboard alone the game starts, the overlays open and close and the game is left:
+// Space, Return or keypad Enter press the focused button as Space does, acting when let go.
+void TestGameScreen::keysPressTheFocusedButton_data()
+{
+    QTest::addColumn<QStringList>("clicksFirst");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QStringList>("after");
+
+    for (const keyfixture::PressKey& k : keyfixture::kPressKeys) {
+        auto row = [&](const char* what, const QStringList& clicksFirst, const char* button, const QStringList& after) {
+            QTest::addRow("%s, %s", what, k.name) << clicksFirst << str(button) << int(k.key) << int(k.modifiers) << after;
+        };
+        row("VIA", {}, "cmd_via", {QStringLiteral("200")});
+        row("ESCI", {}, "Toolbar1(1)", {QStringLiteral("exit")});
+        row("REGOLE DEL GIOCO", {}, "Toolbar1(2)", {QStringLiteral("rules")});
+        row("INFORMAZIONI", {}, "Toolbar1(3)", {QStringLiteral("credits")});
+        row("CHIUDI the rules", {QStringLiteral("Toolbar1(2)")}, "cmd_chiudi_info", {});
+        row("CHIUDI the credits", {QStringLiteral("Toolbar1(3)")}, "cmd_chiudi_autori", {});
     }
+}
+
+void TestGameScreen::keysPressTheFocusedButton()
+{
+    QFETCH(QStringList, clicksFirst);
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QStringList, after);
+
+    GameScreen& w = *m_screen;
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    int exits = 0;
+    connect(&w, &GameScreen::exitRequested, this, [&] { ++exits; });
+    auto happened = [&] {
+        QStringList h;
+        if (!label(w, QStringLiteral("lbl_cronometro"))->text().isEmpty())
+            h << label(w, QStringLiteral("lbl_cronometro"))->text();
+        if (exits)
+            h << QStringLiteral("exit");
+        if (shown(w, QStringLiteral("lbl_info")))
+            h << QStringLiteral("rules");
+        if (shown(w, QStringLiteral("lbl_autori")))
+            h << QStringLiteral("credits");
+        return h;
+    };
+    for (const QString& position : clicksFirst)
+        clickToolBar(w, position.mid(9, 1).toInt());   // "Toolbar1(n)"
+    const QStringList before = happened();
+
+    QVERIFY(keyfixture::tabTo(w, button));
+    auto* target = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    QVERIFY(target);
+    QTest::keyPress(w.windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(target->isDown());
+    QCOMPARE(happened(), before);
+    QTest::keyRelease(w.windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(happened(), after);
 }
 
 // The credits are our own words: a short paragraph that fits its box in 9-point type.

@@ -1,5 +1,6 @@
 // The index screen: its design state, drawing order, rules overlay, focus and the
 // signals of its three ways out.
+#include "keyfixture.h"
 #include "screenfixture.h"
 #include "screens/indexscreen.h"
 #include "ui/designlabel.h"
@@ -28,6 +29,7 @@
 using namespace Qt::StringLiterals;
 
 using namespace screenfixture;
+using keyfixture::kPressKeys;
 
 namespace {
 
@@ -132,6 +134,8 @@ private slots:
     void waysOut();
     void focus_data();
     void focus();
+    void keysPressTheFocusedButton_data();
+    void keysPressTheFocusedButton();
 };
 
 void TestIndexScreen::window()
@@ -608,18 +612,18 @@ void TestIndexScreen::waysOut()
 }
 
 // The smiley holds the focus when the screen opens; Tab goes through the buttons in the
-// designed order, passing CHIUDI only while it is shown.
+// designed order, passing CHIUDI only while it is shown, and last the toolbar's ESCI.
 void TestIndexScreen::focus_data()
 {
     QTest::addColumn<bool>("rulesOpen");
     QTest::addColumn<QStringList>("order");
 
     QTest::newRow("rules closed") << false
-                                  << QStringList{u"cmd_gioco1"_s, u"cmd_info1"_s, u"cmd_amici"_s,
+                                  << QStringList{u"cmd_info1"_s, u"cmd_amici"_s, u"Toolbar1(1)"_s,
                                                  u"cmd_gioco1"_s};
     QTest::newRow("rules open") << true
-                                << QStringList{u"cmd_gioco1"_s, u"cmd_info1"_s, u"cmd_esci1"_s,
-                                               u"cmd_amici"_s, u"cmd_gioco1"_s};
+                                << QStringList{u"cmd_info1"_s, u"cmd_esci1"_s, u"cmd_amici"_s,
+                                               u"Toolbar1(1)"_s, u"cmd_gioco1"_s};
 }
 
 void TestIndexScreen::focus()
@@ -628,19 +632,76 @@ void TestIndexScreen::focus()
     QFETCH(QStringList, order);
 
     const auto w = shownScreen<IndexScreen>();
-    QVERIFY(QApplication::focusWidget());
-    QCOMPARE(QApplication::focusWidget()->objectName(), u"cmd_gioco1"_s);
+    QCOMPARE(keyfixture::focusName(), u"cmd_gioco1"_s);
     if (rulesOpen)
         w->control<QAbstractButton>(u"cmd_info1"_s)->click();
 
-    for (int i = 1; i < order.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QVERIFY(QApplication::focusWidget());
-        QCOMPARE(QApplication::focusWidget()->objectName(), order.at(i));
-    }
+    QCOMPARE(keyfixture::tabWalk(*w, int(order.size())), order);
     for (const char* passive : {"lbl_ciao", "lbl_istruzioni", "img_mr_tumbo", "lbl_titolo", "lbl_gioco1",
                                 "Shape1"})
         QCOMPARE(named(*w, passive)->focusPolicy(), Qt::NoFocus);
+}
+
+// With the keyboard alone every way out and the rules are reached: Tab brings the focus to a
+// button, and Space, Return or keypad Enter press it as Space does, acting when let go.
+void TestIndexScreen::keysPressTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("rulesOpen");
+    QTest::addColumn<QStringList>("after");
+
+    for (const keyfixture::PressKey& k : kPressKeys) {
+        auto row = [&](const char* button, bool rulesOpen, const QStringList& after) {
+            QTest::addRow("%s, %s", button, k.name) << QString::fromUtf8(button) << int(k.key) << int(k.modifiers)
+                                                    << rulesOpen << after;
+        };
+        row("cmd_gioco1", false, {u"game"_s, u"rules closed"_s});
+        row("cmd_info1", false, {u"rules open"_s});
+        row("cmd_esci1", true, {u"rules closed"_s});
+        row("cmd_amici", false, {u"friends"_s, u"rules closed"_s});
+        row("Toolbar1(1)", false, {u"exit"_s, u"rules closed"_s});
+    }
+}
+
+void TestIndexScreen::keysPressTheFocusedButton()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, rulesOpen);
+    QFETCH(QStringList, after);
+
+    const auto w = shownScreen<IndexScreen>();
+    QSignalSpy game(w.get(), &IndexScreen::gameRequested);
+    QSignalSpy friends(w.get(), &IndexScreen::friendsRequested);
+    QSignalSpy exit(w.get(), &IndexScreen::exitRequested);
+    QWidget* rules = w->control(u"lbl_istruzioni"_s);
+    auto happened = [&] {
+        QStringList h;
+        if (game.count())
+            h << u"game"_s;
+        if (friends.count())
+            h << u"friends"_s;
+        if (exit.count())
+            h << u"exit"_s;
+        h << (rules->isVisible() ? u"rules open"_s : u"rules closed"_s);
+        return h;
+    };
+    if (rulesOpen)
+        w->control<QAbstractButton>(u"cmd_info1"_s)->click();
+    const QStringList before = happened();
+
+    QVERIFY(keyfixture::tabTo(*w, button));
+    auto* target = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    QVERIFY(target);
+    QTest::keyPress(w->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(target->isDown());
+    QCOMPARE(happened(), before);
+    QTest::keyRelease(w->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(!target->isDown());
+    QCOMPARE(happened(), after);
 }
 
 QTEST_MAIN(TestIndexScreen)

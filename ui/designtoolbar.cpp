@@ -1,5 +1,6 @@
 #include "ui/designtoolbar.h"
 
+#include "ui/buttonkeys.h"
 #include "ui/svgicon.h"
 
 #include <QAction>
@@ -34,6 +35,8 @@ DesignToolBar::DesignToolBar(const ToolBarSpec& layout, QWidget* client)
         button->setObjectName(objectName() + u'(' + QString::number(position) + u')');
         button->setFixedSize(layout.buttonSize);
         button->setAccessibleName(QString::fromUtf8(b.caption).trimmed());
+        // A toolbar's buttons usually take no focus; these are the last stops of the Tab key.
+        button->setFocusPolicy(Qt::TabFocus);
         button->installEventFilter(this);
         connect(action, &QAction::triggered, this, [this, position] { emit buttonClicked(position); });
     }
@@ -88,12 +91,14 @@ QWidget* DesignToolBar::buttonAt(int position) const
 int DesignToolBar::buttonCount() const { return int(actions().size()); }
 
 // Stays as wide as the client area whatever the window's size; its buttons show no
-// tooltip (a tool button would otherwise repeat its caption).
+// tooltip (a tool button would otherwise repeat its caption) and take Return as Space.
 bool DesignToolBar::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == parentWidget() && event->type() == QEvent::Resize)
-        resize(parentWidget()->width(), height());
-    if (event->type() == QEvent::ToolTip && watched != parentWidget())
+    if (watched == parentWidget()) {
+        if (event->type() == QEvent::Resize)
+            resize(parentWidget()->width(), height());
+    } else if (event->type() == QEvent::ToolTip || sendReturnAsSpace(static_cast<QWidget*>(watched), event)) {
         return true;
+    }
     return QToolBar::eventFilter(watched, event);
 }

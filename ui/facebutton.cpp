@@ -1,6 +1,7 @@
 #include "ui/facebutton.h"
 
 #include "ui/bevel.h"
+#include "ui/buttonkeys.h"
 #include "ui/fontstandin.h"
 #include "ui/svgpixmap.h"
 
@@ -18,6 +19,11 @@ FaceButton::FaceButton(const ControlSpec& design, QWidget* parent)
     if (!m_picture.isEmpty())
         setAccessibleName(toolTip().isEmpty() ? QString::fromUtf8(design.name) : toolTip());
     setFocusPolicy(Qt::TabFocus);
+}
+
+bool FaceButton::event(QEvent* event)
+{
+    return sendReturnAsSpace(this, event) || QPushButton::event(event);
 }
 
 void FaceButton::paintEvent(QPaintEvent*)

@@ -14,6 +14,7 @@ public:
     QColor faceColor() const { return m_face; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -171,9 +171,11 @@ GameModel::GameModel(PraiseDraw drawPraise, const std::array<QRect, 3>& toolButt
         m_tabOrder.push_back(name(kStepTable[std::size_t(k - 1)].drop));
         m_tabOrder.push_back(name(kStepTable[std::size_t(k)].pickUp));
     }
-    // Toolbar1 closes the order, but its buttons answer the mouse only and never hold the focus.
     for (const char* n : {"cmd_posa24", "cmd_ricomincia", "cmd_fine", "cmd_chiudi_info", "cmd_chiudi_autori"})
         m_tabOrder.push_back(name(n));
+    // Toolbar1 closes the order: its buttons, left to right.
+    for (int position = 1; position <= 3; ++position)
+        m_tabOrder.push_back(toolButton(position));
 
     m_focus = name("cmd_via");
 }
@@ -194,8 +196,7 @@ int GameModel::indexOf(const QString& name) const
 
 // ---- Keyboard focus ----------------------------------------------------------------------
 // The focus starts on cmd_via and goes only where the keyboard takes it: a mouse click does
-// not move it, and the tool buttons never take it. Hiding the button that holds it hands it
-// on along the keyboard's order.
+// not move it. Hiding the button that holds it hands it on along the keyboard's order.
 
 bool GameModel::focusable(const QString& name) const
 {
@@ -295,6 +296,8 @@ Outcome GameModel::key(int qtKey, bool shift, bool controlKey)
         moveFocus(false);
         return Outcome::None;
     case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
         return activate(m_focus);
     default:
         return Outcome::None;
