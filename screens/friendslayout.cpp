@@ -85,8 +85,9 @@ constexpr ControlSpec panel(const char* name, TwipRect box, Rgb fill)
 }
 
 constexpr std::array<ControlSpec, 19> kControls{{
-    // The aluminium panel has no photograph of its own; the cans picture stands in, left of its text.
-    photo("Image6", 8280, 5160, ":/friends/lattine.svg", 110, 200),
+    // The aluminium panel has no photograph of its own; the cans picture stands in, left of its text,
+    // one pixel right of the panel's left edge so that its border leaves the panel's outline in sight.
+    photo("Image6", 8280 + kTwipsPerPixel, 5160, ":/friends/lattine.svg", 110, 200),
     text("Label7", {10200, 5160, 1575, 3015}, kLattineFill, TextAlign::Left, kLattine),
     panel("Shape6", {8280, 5040, 3615, 3255}, kLattineFill),
     text("Label6", {6720, 5160, 1335, 3015}, kPileFill, TextAlign::Left, kPile),

@@ -96,7 +96,7 @@ void TestFriendsScreen::placesInLargerWindow_data()
     const QString label = u"DesignLabel"_s;
     const QString picture = u"PictureBox"_s;
     const QString shape = u"ShapeBox"_s;
-    QTest::newRow("Image6") << u"Image6"_s << picture << QRect(552, 344, 114, 204);
+    QTest::newRow("Image6") << u"Image6"_s << picture << QRect(553, 344, 114, 204);
     QTest::newRow("Label7") << u"Label7"_s << label << QRect(680, 344, 105, 201);
     QTest::newRow("Shape6") << u"Shape6"_s << shape << QRect(552, 336, 241, 217);
     QTest::newRow("Label6") << u"Label6"_s << label << QRect(448, 344, 89, 201);
@@ -367,6 +367,7 @@ void TestFriendsScreen::probePixels_data()
     QTest::newRow("medicines outline top") << QPoint(100, 336) << black;
     QTest::newRow("medicines outline right") << QPoint(328, 440) << black;
     QTest::newRow("cans outline right") << QPoint(792, 440) << black;
+    QTest::newRow("cans outline left, beside the picture") << QPoint(552, 440) << black;
     QTest::newRow("plastics outline bottom") << QPoint(540, 328) << black;
 
     // Each picture's border lies over its panel.
@@ -375,8 +376,8 @@ void TestFriendsScreen::probePixels_data()
     QTest::newRow("Image3 on its panel") << QPoint(544, 136) << kBevelTopLeft;
     QTest::newRow("Image4 on its panel") << QPoint(296, 16) << kBevelTopLeft;
     QTest::newRow("Image5 on its panel") << QPoint(344, 344) << kBevelTopLeft;
-    QTest::newRow("Image6 on its panel") << QPoint(552, 344) << kBevelTopLeft;
-    QTest::newRow("Image6 bottom-right corner") << QPoint(665, 547) << kBevelBottomRight;
+    QTest::newRow("Image6 on its panel") << QPoint(553, 344) << kBevelTopLeft;
+    QTest::newRow("Image6 bottom-right corner") << QPoint(666, 547) << kBevelBottomRight;
     // Label6 covers the outermost column of Image5's border.
     QTest::newRow("Label6 over Image5's right edge") << QPoint(448, 440) << kBevelTopLeft;
     QTest::newRow("Image5's border left of Label6") << QPoint(447, 440) << QColor(0xD4, 0xD0, 0xC8);
