@@ -18,7 +18,7 @@
 
 namespace {
 
-// Pictures are also rendered on worker threads.
+// Safe for calls from any thread.
 QMutex g_lock;
 SvgStats g_stats;
 QHash<const void*, QString> g_pictureOf;   // renderer -> what it loaded

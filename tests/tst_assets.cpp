@@ -14,9 +14,6 @@
 #include <QSet>
 #include <QSvgRenderer>
 #include <QTest>
-#include <QtEndian>
-
-#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -78,18 +75,6 @@ QSet<QString> compiledPictures()
 }
 
 const QString kPhoto = u":/index/mr_tumbo.svg"_s;
-
-// A small picture in the form the build writes, then changed by `damage`.
-QByteArray damagedFile(const std::function<void(QByteArray&)>& damage)
-{
-    QImage image(3, 2, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 3; ++x)
-            image.setPixel(x, y, qRgba(40 * x, 100 * y, 7, 255));
-    QByteArray file = prerenderedFile(image);
-    damage(file);
-    return file;
-}
 
 } // namespace
 
@@ -200,32 +185,34 @@ private slots:
         QVERIFY(!assets::find(u":/game/img_nothing.svg"));
     }
 
-    // What the build drew ahead is the SVG as drawn now, pixel for pixel, at the picture's
-    // own size; the first screen's photograph is among them.
-    void drawnAheadAsTheSvgDraws()
+    // What the build drew into PNG files is the SVG as drawn now, pixel for pixel, at the
+    // picture's own size; the first screen's photograph is among them.
+    void drawnAtBuildAsTheSvgDraws()
     {
-        const QString prefix = u":/prerendered/"_s;
+        const QString prefix = u":/png/"_s;
         QStringList found;
         QDirIterator it(prefix, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
-            const QString svg = u":/"_s + it.next().sliced(prefix.size());
+            const QString png = it.next();
+            QVERIFY2(png.endsWith(u".png"), qPrintable(png));
+            const QString svg = u":/"_s + png.sliced(prefix.size()).chopped(4) + u".svg"_s;
             const Asset* asset = assets::find(svg);
-            QVERIFY2(asset, qPrintable(svg + u" drawn ahead, not in the asset table"_s));
-            const QImage ahead = prerenderedSvg(svg, asset->size());
-            QVERIFY2(!ahead.isNull(), qPrintable(svg));
-            QVERIFY2(ahead.convertToFormat(QImage::Format_ARGB32) == drawnAt(*asset, asset->size()), qPrintable(svg));
+            QVERIFY2(asset, qPrintable(svg + u" drawn at build, not in the asset table"_s));
+            const QImage drawn = pngDrawnAtBuild(svg, asset->size());
+            QVERIFY2(!drawn.isNull(), qPrintable(svg));
+            QVERIFY2(drawn.convertToFormat(QImage::Format_ARGB32) == drawnAt(*asset, asset->size()), qPrintable(svg));
             found.append(svg);
         }
         QVERIFY2(found.contains(kPhoto), qPrintable(found.join(u", ")));
     }
 
-    // Only at that size: at any other, or for a picture not drawn ahead, svgPixmap() draws
+    // Only at that size: at any other, or for a picture not drawn at build, svgPixmap() draws
     // the SVG itself (rendersAtOneAndTwoTimes checks what it gives).
-    void drawnAheadOnlyAtItsOwnSize_data()
+    void drawnAtBuildOnlyAtItsOwnSize_data()
     {
         QTest::addColumn<QString>("resource");
         QTest::addColumn<QSize>("deviceSize");
-        QTest::addColumn<bool>("drawnAhead");
+        QTest::addColumn<bool>("drawnAtBuild");
         QTest::newRow("photo at its own size") << kPhoto << QSize(250, 319) << true;
         QTest::newRow("photo at 2x") << kPhoto << QSize(500, 638) << false;
         QTest::newRow("photo a pixel wider") << kPhoto << QSize(251, 319) << false;
@@ -233,52 +220,17 @@ private slots:
         QTest::newRow("window icon") << u":/icons/composter_32.svg"_s << QSize(32, 32) << false;
         QTest::newRow("no such picture") << u":/index/nothing.svg"_s << QSize(250, 319) << false;
         QTest::newRow("a file, not a resource") << u"index/mr_tumbo.svg"_s << QSize(250, 319) << false;
+        QTest::newRow("not an SVG") << u":/index/mr_tumbo"_s << QSize(250, 319) << false;
     }
-    void drawnAheadOnlyAtItsOwnSize()
+    void drawnAtBuildOnlyAtItsOwnSize()
     {
         QFETCH(QString, resource);
         QFETCH(QSize, deviceSize);
-        QFETCH(bool, drawnAhead);
-        const QImage image = prerenderedSvg(resource, deviceSize);
-        QCOMPARE(!image.isNull(), drawnAhead);
-        if (drawnAhead)
+        QFETCH(bool, drawnAtBuild);
+        const QImage image = pngDrawnAtBuild(resource, deviceSize);
+        QCOMPARE(!image.isNull(), drawnAtBuild);
+        if (drawnAtBuild)
             QCOMPARE(image.size(), deviceSize);
-    }
-
-    // A file that is not whole and well formed gives no picture, never one read past its end.
-    void damagedFileGivesNoPicture_data()
-    {
-        QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<QSize>("size");
-        auto setWord = [](int offset, quint32 value) {
-            return [=](QByteArray& f) { qToLittleEndian<quint32>(value, f.data() + offset); };
-        };
-        QTest::newRow("whole") << damagedFile([](QByteArray&) {}) << QSize(3, 2);
-        QTest::newRow("empty") << QByteArray() << QSize();
-        QTest::newRow("header only") << damagedFile([](QByteArray& f) { f.truncate(16); }) << QSize();
-        QTest::newRow("a byte short") << damagedFile([](QByteArray& f) { f.chop(1); }) << QSize();
-        QTest::newRow("a byte over") << damagedFile([](QByteArray& f) { f.append('\0'); }) << QSize();
-        QTest::newRow("another kind of file") << damagedFile([](QByteArray& f) { f[0] = 'P'; }) << QSize();
-        QTest::newRow("no width") << damagedFile(setWord(4, 0)) << QSize();
-        QTest::newRow("no height") << damagedFile(setWord(8, 0)) << QSize();
-        QTest::newRow("fewer columns than the pixels") << damagedFile(setWord(4, 2)) << QSize();
-        QTest::newRow("reserved word set") << damagedFile(setWord(12, 1)) << QSize();
-        QTest::newRow("sides too large to be real")
-            << damagedFile([&](QByteArray& f) { setWord(4, 0x40000000)(f); setWord(8, 4)(f); }) << QSize();
-    }
-    void damagedFileGivesNoPicture()
-    {
-        QFETCH(QByteArray, file);
-        QFETCH(QSize, size);
-        const PrerenderedPixels read = readPrerendered(file);
-        QCOMPARE(read.size, size);
-        QCOMPARE(read.pixels != nullptr, !size.isEmpty());
-        if (read.pixels) {
-            const QImage image(read.pixels, size.width(), size.height(), size.width() * 4,
-                               QImage::Format_ARGB32_Premultiplied);
-            QCOMPARE(image.pixel(2, 1), qRgba(80, 100, 7, 255));
-            QCOMPARE(image.pixel(0, 0), qRgba(0, 0, 7, 255));
-        }
     }
 
     // Every picture a screen names is in the table, loads, and is shown at the table's

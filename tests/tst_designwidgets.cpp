@@ -4,7 +4,6 @@
 // a missing font family's named stand-in asked for directly.
 #include "game/gamescreen.h"
 #include "gamescreenfixture.h"
-#include "threadstates.h"
 #include "screens/friendsscreen.h"
 #include "screens/indexscreen.h"
 #include "ui/designlabel.h"
@@ -13,38 +12,24 @@
 #include "ui/fontstandin.h"
 #include "ui/svgicon.h"
 #include "ui/svgpixmap.h"
-#include "ui/svgrender.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QElapsedTimer>
-#include <QMap>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPainter>
 #include <QStyleOption>
-#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 #include <QTransform>
 
 #include <functional>
-#include <unistd.h>
 #include <memory>
 #include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QMap<QString, int> threadNiceValues()
-{
-    QMap<QString, int> nice;
-    const auto threads = threadStates();
-    for (auto it = threads.begin(); it != threads.end(); ++it)
-        nice.insert(it.key(), it->nice);
-    return nice;
-}
 
 bool imageFormatPluginLoaded()
 {
@@ -112,8 +97,6 @@ private slots:
     void missingFamilyGivesWayToItsStandIn();
     void labelsDrawnInTheFamilyQtWouldSubstitute_data();
     void labelsDrawnInTheFamilyQtWouldSubstitute();
-    void prefetchedPictureDrawnByAWorkerThatYields();
-    void pictureOfALateWorkerDrawnHere();
 };
 
 void TestDesignWidgets::toolBarLoadsNoImagePlugin()
@@ -247,7 +230,7 @@ void TestDesignWidgets::svgIconDrawsTheImageMadeForTheSize()
 
 void TestDesignWidgets::svgIconSizesAndLooks()
 {
-    const QIcon icon = svgIcon({{u":/icons/smiley_32.svg"_s, QSize(32, 32)}, {u":/icons/smiley_16.svg"_s, QSize(16, 16)}}, false);
+    const QIcon icon = svgIcon({{u":/icons/smiley_32.svg"_s, QSize(32, 32)}, {u":/icons/smiley_16.svg"_s, QSize(16, 16)}});
     QVERIFY(!icon.isNull());
     QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32)}));
     QCOMPARE(icon.actualSize(QSize(24, 24)), QSize(24, 24));
@@ -338,59 +321,6 @@ void TestDesignWidgets::labelsDrawnInTheFamilyQtWouldSubstitute()
     QCOMPARE(label->font().family(), family);
     QCOMPARE(QFontInfo(label->drawingFont()).family(), QFontInfo(label->font()).family());
     QCOMPARE(label->drawingFont().pointSizeF(), label->font().pointSizeF());
-}
-
-QImage renderedHere(const QString& picture, QSize size)
-{
-    return renderSvg(picture, size).convertToFormat(QImage::Format_ARGB32);
-}
-
-// A picture handed to the workers comes back as drawn on this thread; the worker drawing it
-// runs below the main thread's priority, and the main thread keeps its own.
-void TestDesignWidgets::prefetchedPictureDrawnByAWorkerThatYields()
-{
-    const QString picture = u":/friends/plastica.svg"_s;
-    const QSize size(125, 94);   // a size no screen shows it at: nothing cached before
-    const int mainNice = threadNiceValues().value(QString::number(gettid()));
-
-    svgPrefetch(picture, size, 1.0);
-    QMap<QString, int> nice;
-    QVERIFY(QTest::qWaitFor([&] {
-        nice = threadNiceValues();
-        return std::ranges::any_of(nice, [&](int n) { return n > mainNice; });
-    }));
-    QCOMPARE(nice.value(QString::number(gettid())), mainNice);
-    QCOMPARE(asImage(svgPixmap(picture, size, 1.0)), renderedHere(picture, size));
-}
-
-// Where the worker that has begun a picture is late, the picture is drawn here instead, and
-// the worker's result, arriving after nobody waits for it, goes nowhere. With no patience at
-// all, every picture asked for before its worker is done is such a case.
-void TestDesignWidgets::pictureOfALateWorkerDrawnHere()
-{
-    svgSetWorkerPatience(std::chrono::milliseconds(0));
-    const auto restore = qScopeGuard([] { svgSetWorkerPatience(std::chrono::milliseconds(50)); });
-    const QString photo = u":/index/mr_tumbo.svg"_s;
-    QList<QSize> sizes;
-    for (int i = 1; i <= 6; ++i)
-        sizes.append(QSize(250 + i, 319 + i));
-    for (const QSize size : sizes)
-        svgPrefetch(photo, size, 1.0);
-    // Once a worker is seen drawing, it has begun one of them, which takes it milliseconds.
-    const QString self = QString::number(gettid());
-    auto workerDrawing = [&] {
-        const auto threads = threadStates();
-        for (auto it = threads.begin(); it != threads.end(); ++it)
-            if (it.key() != self && it->state == 'R' && it->nice > threads.value(self).nice)
-                return true;
-        return false;
-    };
-    QElapsedTimer waited;
-    waited.start();
-    while (!workerDrawing())
-        QVERIFY2(waited.elapsed() < 10000, "no picture worker seen drawing");
-    for (const QSize size : sizes)
-        QCOMPARE(asImage(svgPixmap(photo, size, 1.0)), renderedHere(photo, size));
 }
 
 QTEST_MAIN(TestDesignWidgets)

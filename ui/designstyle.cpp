@@ -13,7 +13,7 @@ QIcon DesignStyle::standardIcon(StandardPixmap which, const QStyleOption* option
     const QString picture = QStringLiteral(":/icons/more_16.svg");
     // Drawn only if the button is ever shown: while the toolbar is as wide as its window, never.
     if (which == SP_ToolBarHorizontalExtensionButton)
-        return svgIcon({{picture, QSize(16, 16)}}, false);
+        return svgIcon({{picture, QSize(16, 16)}});
     QIcon icon;
     for (const qreal dpr : {1.0, 2.0}) {
         QPixmap pixmap = svgPixmap(picture, QSize(16, 16), dpr).transformed(QTransform().rotate(90));

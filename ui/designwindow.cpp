@@ -6,7 +6,6 @@
 #include "ui/picturebox.h"
 #include "ui/shapebox.h"
 #include "ui/svgicon.h"
-#include "ui/svgpixmap.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -68,16 +67,6 @@ QWidget* DesignWindow::create(const ControlSpec& design)
 
 void DesignWindow::addControls(std::span<const ControlSpec> topFirst)
 {
-    // The pictures shown at once are rendered on worker threads while the controls are built.
-    const qreal dpr = devicePixelRatioF();
-    for (const ControlSpec& design : topFirst) {
-        if (!design.picture || !design.visible)
-            continue;
-        if (design.kind == ControlKind::Picture)
-            svgPrefetch(QString::fromUtf8(design.picture), PictureBox::pictureSize(design), dpr);
-        else if (design.kind == ControlKind::Button)
-            svgPrefetch(QString::fromUtf8(design.picture), QSize(design.pictureWidth, design.pictureHeight), dpr);
-    }
     // A child created later lies above the ones before it, so build from the bottom up.
     for (const ControlSpec& design : std::views::reverse(topFirst))
         create(design);

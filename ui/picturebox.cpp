@@ -16,12 +16,6 @@ PictureBox::PictureBox(const ControlSpec& design, QWidget* parent)
     setAccessibleName(QString::fromUtf8(design.tooltip ? design.tooltip : design.name));
 }
 
-QSize PictureBox::pictureSize(const ControlSpec& design)
-{
-    const int in = design.sunken ? kBevelWidth : 0;
-    return design.box.pixels().size() - QSize(2 * in, 2 * in);
-}
-
 QRect PictureBox::pictureRect() const
 {
     const int in = m_sunken ? kBevelWidth : 0;

@@ -12,8 +12,6 @@ public:
 
     QString picture() const { return m_picture; }
     QRect pictureRect() const;
-    // The size of the picture a box built from `design` shows.
-    static QSize pictureSize(const ControlSpec& design);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -78,12 +78,7 @@ private:
 
 } // namespace
 
-QIcon svgIcon(QList<SvgIconImage> images, bool prefetch)
+QIcon svgIcon(QList<SvgIconImage> images)
 {
-    if (prefetch) {
-        const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
-        for (const SvgIconImage& image : std::as_const(images))
-            svgPrefetch(image.resource, image.size, dpr);
-    }
     return QIcon(new SvgIconEngine(std::move(images)));
 }

@@ -14,6 +14,5 @@ struct SvgIconImage {
 // An icon drawn from its SVG images only when a size of it is first asked for, each drawing
 // then kept (svgPixmap()). Asked for a size, it draws the smallest of its images made for at
 // least that size (else the largest) at exactly that size, crisp at the device pixel ratio
-// asked for. With prefetch, the images are handed to the picture workers at once, at the
-// application's pixel ratio, so that a window's icons are ready by the time it is shown.
-QIcon svgIcon(QList<SvgIconImage> images, bool prefetch = true);
+// asked for.
+QIcon svgIcon(QList<SvgIconImage> images);

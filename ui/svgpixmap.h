@@ -1,23 +1,41 @@
 #pragma once
 
+#include <QHash>
+#include <QObject>
 #include <QPixmap>
 #include <QString>
 
-#include <chrono>
-
-// Renders an SVG resource at a size in device-independent pixels, crisp at the given
-// device pixel ratio, or takes the picture the build drew at that size (ui/svgrender.h).
-// Each (picture, size, ratio) is rendered once and kept, and so is its greyed look, made
-// from it.
+// A picture drawn from its SVG resource at a size in device-independent pixels, crisp at the
+// given device pixel ratio; greyed, the look of a disabled control made from it. Each is
+// drawn once, the first time something asks for it (a paint, mostly), and kept by the
+// application's PictureCache.
 QPixmap svgPixmap(const QString& resource, QSize size, qreal dpr, bool greyed = false);
 
-// Starts rendering a picture on a worker thread, so that a screen's pictures are drawn
-// while its controls are built; svgPixmap() then takes the result, waiting for it if need
-// be, or renders the picture itself if no worker has started on it yet. Small pictures
-// (icons, button pictures) are started before any larger one still waiting.
-void svgPrefetch(const QString& resource, QSize size, qreal dpr);
+// The pictures drawn so far, one for each (picture, size, pixel ratio, look). The application
+// object owns the cache, so the pictures go with it, before Qt's painting goes.
+class PictureCache : public QObject {
+    Q_OBJECT
+public:
+    // The application's cache, made the first time it is needed.
+    static PictureCache& instance();
 
-// How long svgPixmap() waits for a worker that has begun the picture it needs before it
-// draws the picture itself (50 ms unless set). Once a worker has been that late, no more
-// pictures are handed to workers; setting the patience hands them to workers again.
-void svgSetWorkerPatience(std::chrono::milliseconds wait);
+    QPixmap picture(const QString& resource, QSize size, qreal dpr, bool greyed);
+
+private:
+    explicit PictureCache(QObject* application);
+
+    struct Key {
+        QString resource;
+        QSize size;
+        int dprMilli;
+        bool greyed;
+        bool operator==(const Key&) const = default;
+        friend size_t qHash(const Key& k, size_t seed = 0)
+        {
+            return qHashMulti(seed, k.resource, k.size.width(), k.size.height(), k.dprMilli, k.greyed);
+        }
+    };
+    QHash<Key, QPixmap> m_pictures;
+
+    friend struct PictureCacheInspector;   // tests look at what has been drawn
+};
