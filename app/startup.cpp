@@ -1,6 +1,5 @@
 #include "app/startup.h"
 
-#include "app/firstframeprobe.h"
 #include "app/navigator.h"
 #include "ui/designstyle.h"
 #include "ui/svgicon.h"
@@ -44,7 +43,6 @@ int runGame(int argc, char** argv)
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
     setUpApplication();
-    FirstFrameProbe::installIfAsked(app);
     Navigator navigator;
     navigator.start(Navigator::Screen::Index);
     return QApplication::exec();

@@ -1,8 +1,8 @@
 // The yardstick for the program's start: a Qt Widgets program that shows one empty window
 // of the game's size, maximized as the game's screens are. Built with MINIMAL_WITH_TEXT it
 // also shows one line of text in the game's caption font, to tell what text alone costs.
-// With MRTUMBO_BENCH_FIRST_FRAME set it reports its first frame with the game's own probe.
-#include "app/firstframeprobe.h"
+// It ends at its first frame, reported by the same probe as the game's (bench/firstframe.cpp).
+#include "bench/firstframeprobe.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,7 +13,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    FirstFrameProbe::installIfAsked(app);
+    FirstFrameProbe::install(app);
     QWidget window;
     window.setWindowTitle(QStringLiteral("minimal"));
     window.resize(792, 554);

@@ -9,18 +9,12 @@
 #include <cstdlib>
 #include <utility>
 
-// For bench/run only: with MRTUMBO_BENCH_FIRST_FRAME set, a program prints the monotonic
-// clock in nanoseconds once its first frame is painted and flushed, and ends at once with
-// status 0. Header-only, so that the minimal yardstick program can use it unchanged.
+// For the start bench: once the program's first frame has been painted and flushed (its first
+// paint event, then the event loop's next turn), prints the monotonic clock in nanoseconds and
+// ends the program at once with status 0.
 class FirstFrameProbe : public QObject {
 public:
-    using QObject::QObject;
-
-    static void installIfAsked(QCoreApplication& app)
-    {
-        if (qEnvironmentVariableIsSet("MRTUMBO_BENCH_FIRST_FRAME"))
-            app.installEventFilter(new FirstFrameProbe(&app));
-    }
+    static void install(QCoreApplication& app) { app.installEventFilter(new FirstFrameProbe(&app)); }
 
     bool eventFilter(QObject*, QEvent* event) override
     {
@@ -35,5 +29,6 @@ public:
     }
 
 private:
+    using QObject::QObject;
     bool m_seen = false;
 };
