@@ -1,10 +1,9 @@
-// The artwork: every picture of the asset table loads from the compiled-in resources at
-// exactly its stated size, renders crisply at 1x and 2x, has the background its kind
-// needs, and every picture the screens' tables name is one of them at the size shown.
+// The artwork: every picture compiled in loads at exactly its own size, renders crisply
+// at 1x and 2x and has the background its kind needs; every picture the screens name is
+// one of them at the size shown, and every one of them is shown somewhere.
 #include "game/gamelayout.h"
 #include "screens/friendslayout.h"
 #include "screens/indexlayout.h"
-#include "ui/assettable.h"
 #include "ui/svgpixmap.h"
 #include "ui/svgrender.h"
 
@@ -17,9 +16,113 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(const Asset*)
-
 namespace {
+
+enum class Kind {
+    BoardPicture,   // an item or container of the game board: an opaque square on its grey
+    Icon,           // transparent around its drawing
+    Illustration,   // a photograph-like picture filling its box
+};
+
+constexpr QRgb kBoardGrey = 0xE4E4E4;
+constexpr QRgb kBoardGreyDark = 0xD6D6D6;
+
+// Every picture of the program at its size in pixels, as the screens' designs give them.
+struct Asset {
+    const char* resource;
+    Kind kind;
+    int width;
+    int height;
+    QRgb background = 0;   // board pictures: the grey that fills the whole box
+
+    QSize size() const { return {width, height}; }
+    QString path() const { return QString::fromUtf8(resource); }
+};
+
+constexpr Asset board(const char* resource, int side, QRgb grey = kBoardGrey)
+{
+    return {resource, Kind::BoardPicture, side, side, grey};
+}
+constexpr Asset icon(const char* resource, int width, int height = -1)
+{
+    return {resource, Kind::Icon, width, height < 0 ? width : height};
+}
+constexpr Asset illustration(const char* resource, int width, int height)
+{
+    return {resource, Kind::Illustration, width, height};
+}
+
+const Asset kAssets[]{
+    // The game board: the eight containers, then the items.
+    board(":/game/img_composter.svg", 43, kBoardGreyDark),
+    board(":/game/img_vetro.svg", 42, kBoardGreyDark),
+    board(":/game/img_pattumiera.svg", 42),
+    board(":/game/img_cont_carta.svg", 42),
+    board(":/game/img_cont_plastica.svg", 42),
+    board(":/game/img_cont_medicine.svg", 42),
+    board(":/game/img_cont_pile.svg", 42),
+    board(":/game/img_cont_lattine.svg", 42),
+    board(":/game/img_banana.svg", 43, kBoardGreyDark),
+    board(":/game/img_bottiglia.svg", 41, kBoardGreyDark),
+    board(":/game/img_bicchiere.svg", 42),
+    board(":/game/img_rami.svg", 42),
+    board(":/game/img_libro.svg", 42),
+    board(":/game/img_carta_unta.svg", 42),
+    board(":/game/img_piatto.svg", 42),
+    board(":/game/img_sciroppo.svg", 42),
+    board(":/game/img_lattina1.svg", 42),
+    board(":/game/img_giornale.svg", 42),
+    board(":/game/img_scatola.svg", 42),
+    board(":/game/img_vaso.svg", 42),
+    board(":/game/img_pila2.svg", 42),
+    board(":/game/img_flacone2.svg", 42),
+    board(":/game/img_foglie.svg", 42),
+    board(":/game/img_vasetto.svg", 42),
+    board(":/game/img_flacone1.svg", 42),
+    board(":/game/img_gocce.svg", 42),
+    board(":/game/img_pila1.svg", 42),
+    board(":/game/img_arancia.svg", 42),
+    board(":/game/img_lattina2.svg", 42),
+    board(":/game/img_compresse.svg", 42),
+    board(":/game/img_flacone3.svg", 42),
+
+    // Window icons, button pictures, the toolbars' images, the marker, the toolbar's pointer
+    // and the button a toolbar shows when its buttons do not fit.
+    icon(":/icons/smiley_32.svg", 32),
+    icon(":/icons/smiley_16.svg", 16),
+    icon(":/icons/marker_32.svg", 32),
+    icon(":/icons/clock_32.svg", 32),
+    icon(":/icons/arrow_up_32.svg", 32),
+    icon(":/icons/arrow_down_32.svg", 32),
+    icon(":/icons/arrow_left_32.svg", 32),
+    icon(":/icons/arrow_right_32.svg", 32),
+    icon(":/icons/informazioni_16.svg", 16),
+    icon(":/icons/esci_16.svg", 16),
+    icon(":/icons/regole_16.svg", 16),
+    icon(":/icons/pointer_hand_32.svg", 32),
+    icon(":/icons/composter_32.svg", 32),
+    icon(":/icons/gioco_32.svg", 32),
+    icon(":/icons/notebook_32.svg", 32),
+    icon(":/icons/recycling.svg", 60, 58),
+    icon(":/icons/more_16.svg", 16),
+
+    // The index screen's photograph and the friends screen's six.
+    illustration(":/index/mr_tumbo.svg", 250, 319),
+    illustration(":/friends/carta.svg", 250, 188),
+    illustration(":/friends/vetro.svg", 122, 170),
+    illustration(":/friends/plastica.svg", 250, 188),
+    illustration(":/friends/medicine.svg", 115, 200),
+    illustration(":/friends/pile.svg", 101, 200),
+    illustration(":/friends/lattine.svg", 110, 200),
+};
+
+const Asset* findAsset(QStringView resource)
+{
+    for (const Asset& asset : kAssets)
+        if (resource == QLatin1String(asset.resource))
+            return &asset;
+    return nullptr;
+}
 
 // Sunken picture boxes draw a 2-pixel border around their picture.
 constexpr int kSunkenFrame = 4;
@@ -27,7 +130,7 @@ constexpr int kSunkenFrame = 4;
 void addAssetRows()
 {
     QTest::addColumn<const Asset*>("asset");
-    for (const Asset& asset : assets::kTable)
+    for (const Asset& asset : kAssets)
         QTest::addRow("%s", asset.resource) << &asset;
 }
 
@@ -76,7 +179,60 @@ QSet<QString> compiledPictures()
 
 const QString kPhoto = u":/index/mr_tumbo.svg"_s;
 
+// A picture as a screen shows it: where, which, at what size.
+struct Shown {
+    QString where;
+    QString resource;
+    QSize size;
+};
+
+// Every picture the screens' tables name, and the two the program shows apart from them.
+QList<Shown> shownPictures()
+{
+    QList<Shown> all;
+    const auto addWindow = [&](const WindowSpec& window) {
+        const QString name = QString::fromUtf8(window.name);
+        if (window.icon32)
+            all.append({name + u" icon32"_s, QString::fromUtf8(window.icon32), QSize(32, 32)});
+        if (window.icon16)
+            all.append({name + u" icon16"_s, QString::fromUtf8(window.icon16), QSize(16, 16)});
+    };
+    const auto addToolBar = [&](const char* screen, const ToolBarSpec& bar) {
+        int position = 1;
+        for (const ToolButtonSpec& button : bar.buttons)
+            all.append({u"%1 %2 button %3"_s.arg(QString::fromUtf8(screen), QString::fromUtf8(bar.name)).arg(position++),
+                        QString::fromUtf8(button.icon16), QSize(16, 16)});
+    };
+    const auto addControls = [&](const char* screen, const auto& controls) {
+        for (const ControlSpec& c : controls) {
+            if (!c.picture)
+                continue;
+            QSize shownAt = c.box.pixels().size();
+            if (c.kind == ControlKind::Button)
+                shownAt = QSize(c.pictureWidth, c.pictureHeight);
+            else if (c.sunken)
+                shownAt -= QSize(kSunkenFrame, kSunkenFrame);
+            all.append({QString::fromUtf8(screen) + u' ' + c.objectName(), QString::fromUtf8(c.picture), shownAt});
+        }
+    };
+
+    addWindow(gamelayout::kWindow);
+    addToolBar("Form1", gamelayout::kToolBar);
+    addControls("Form1", gamelayout::controls());
+    all.append({u"Form1 Toolbar1 pointer"_s, QString::fromUtf8(gamelayout::kToolBarPointer), QSize(32, 32)});
+    addWindow(indexlayout::kWindow);
+    addToolBar("Form2", indexlayout::kToolBar);
+    addControls("Form2", indexlayout::controls());
+    addWindow(friendslayout::kWindow);
+    addControls("Form5", friendslayout::controls());
+    // Any toolbar too narrow for its buttons (tst_designwidgets shows it).
+    all.append({u"toolbar overflow button"_s, u":/icons/more_16.svg"_s, QSize(16, 16)});
+    return all;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(const Asset*)
 
 class TestAssets : public QObject {
     Q_OBJECT
@@ -124,19 +280,17 @@ private slots:
         for (const qreal dpr : {1.0, 2.0}) {
             const QImage image = rendered(*asset, dpr);
             switch (asset->kind) {
-            case AssetKind::BoardPicture:
-                QVERIFY(asset->background == assets::kBoardGrey || asset->background == assets::kBoardGreyDark);
+            case Kind::BoardPicture:
                 for (const QPoint corner : corners(image))
                     QCOMPARE(hex(image.pixel(corner)), hex(0xFF000000u | asset->background));
                 [[fallthrough]];
-            case AssetKind::Illustration:
+            case Kind::Illustration:
                 for (int y = 0; y < image.height(); ++y)
                     for (int x = 0; x < image.width(); ++x)
                         if (qAlpha(image.pixel(x, y)) != 255)
                             QFAIL(qPrintable(u"see-through at %1,%2 at %3x"_s.arg(x).arg(y).arg(dpr)));
                 break;
-            case AssetKind::Icon:
-                QCOMPARE(asset->background, kTransparent);
+            case Kind::Icon:
                 for (const QPoint corner : corners(image))
                     QCOMPARE(qAlpha(image.pixel(corner)), 0);
                 break;
@@ -147,7 +301,7 @@ private slots:
     // The smile that marks the child's cell must stay a yellow face on any picture.
     void markerFaceIsYellow()
     {
-        const Asset* marker = assets::find(u":/icons/marker_32.svg");
+        const Asset* marker = findAsset(u":/icons/marker_32.svg");
         QVERIFY(marker);
         for (const qreal dpr : {1.0, 2.0}) {
             const QImage image = rendered(*marker, dpr);
@@ -167,22 +321,19 @@ private slots:
         }
     }
 
-    // The table, the files compiled in and the paths in it agree one to one.
-    void tableListsEveryCompiledPicture()
+    // The pictures compiled in are exactly those of the list above.
+    void everyCompiledPictureIsListed()
     {
         QSet<QString> listed;
-        for (const Asset& asset : assets::kTable) {
+        for (const Asset& asset : kAssets) {
             QVERIFY2(!listed.contains(asset.path()), asset.resource);
             listed.insert(asset.path());
-            QVERIFY2(QFile::exists(asset.path()), asset.resource);
-            QCOMPARE(assets::find(asset.path()), &asset);
         }
         const QSet<QString> compiled = compiledPictures();
         const QStringList unlisted = (compiled - listed).values();
-        QVERIFY2(unlisted.isEmpty(), qPrintable(u"not in the table: "_s + unlisted.join(u", ")));
+        QVERIFY2(unlisted.isEmpty(), qPrintable(u"not in the list: "_s + unlisted.join(u", ")));
         const QStringList missing = (listed - compiled).values();
         QVERIFY2(missing.isEmpty(), qPrintable(u"not compiled in: "_s + missing.join(u", ")));
-        QVERIFY(!assets::find(u":/game/img_nothing.svg"));
     }
 
     // What the build drew into PNG files is the SVG as drawn now, pixel for pixel, at the
@@ -196,8 +347,8 @@ private slots:
             const QString png = it.next();
             QVERIFY2(png.endsWith(u".png"), qPrintable(png));
             const QString svg = u":/"_s + png.sliced(prefix.size()).chopped(4) + u".svg"_s;
-            const Asset* asset = assets::find(svg);
-            QVERIFY2(asset, qPrintable(svg + u" drawn at build, not in the asset table"_s));
+            const Asset* asset = findAsset(svg);
+            QVERIFY2(asset, qPrintable(svg + u" drawn at build, not a picture of the program"_s));
             const QImage drawn = pngDrawnAtBuild(svg, asset->size());
             QVERIFY2(!drawn.isNull(), qPrintable(svg));
             QVERIFY2(drawn.convertToFormat(QImage::Format_ARGB32) == drawnAt(*asset, asset->size()), qPrintable(svg));
@@ -233,55 +384,34 @@ private slots:
             QCOMPARE(image.size(), deviceSize);
     }
 
-    // Every picture a screen names is in the table, loads, and is shown at the table's
-    // size: a picture box or button picture of another size would stretch it.
-    void screensShowTablePictures_data()
+    // Every picture a screen shows is in the list, loads, and is shown at its own size: a
+    // picture box or button picture of another size would stretch it.
+    void screensShowListedPictures_data()
     {
         QTest::addColumn<QString>("resource");
         QTest::addColumn<QSize>("shownAt");
-
-        const auto addWindow = [](const WindowSpec& window) {
-            if (window.icon32)
-                QTest::addRow("%s icon32", window.name) << QString::fromUtf8(window.icon32) << QSize(32, 32);
-            if (window.icon16)
-                QTest::addRow("%s icon16", window.name) << QString::fromUtf8(window.icon16) << QSize(16, 16);
-        };
-        const auto addToolBar = [](const char* screen, const ToolBarSpec& bar) {
-            int position = 1;
-            for (const ToolButtonSpec& button : bar.buttons)
-                QTest::addRow("%s %s button %d", screen, bar.name, position++)
-                    << QString::fromUtf8(button.icon16) << QSize(16, 16);
-        };
-        const auto addControls = [](const char* screen, const auto& controls) {
-            for (const ControlSpec& c : controls) {
-                if (!c.picture)
-                    continue;
-                QSize shownAt = c.box.pixels().size();
-                if (c.kind == ControlKind::Button)
-                    shownAt = QSize(c.pictureWidth, c.pictureHeight);
-                else if (c.sunken)
-                    shownAt -= QSize(kSunkenFrame, kSunkenFrame);
-                QTest::addRow("%s %s", screen, qPrintable(c.objectName())) << QString::fromUtf8(c.picture) << shownAt;
-            }
-        };
-
-        addWindow(gamelayout::kWindow);
-        addToolBar("Form1", gamelayout::kToolBar);
-        addControls("Form1", gamelayout::controls());
-        addWindow(indexlayout::kWindow);
-        addToolBar("Form2", indexlayout::kToolBar);
-        addControls("Form2", indexlayout::controls());
-        addWindow(friendslayout::kWindow);
-        addControls("Form5", friendslayout::controls());
+        for (const Shown& shown : shownPictures())
+            QTest::newRow(qPrintable(shown.where)) << shown.resource << shown.size;
     }
-    void screensShowTablePictures()
+    void screensShowListedPictures()
     {
         QFETCH(QString, resource);
         QFETCH(QSize, shownAt);
-        const Asset* asset = assets::find(resource);
-        QVERIFY2(asset, qPrintable(resource + u" is not in the asset table"_s));
+        const Asset* asset = findAsset(resource);
+        QVERIFY2(asset, qPrintable(resource + u" is not a picture of the program"_s));
         QVERIFY(QSvgRenderer(resource).isValid());
         QCOMPARE(shownAt, asset->size());
+    }
+
+    // No picture is compiled in that nothing shows.
+    void everyPictureIsShown()
+    {
+        QSet<QString> shown;
+        for (const Shown& s : shownPictures())
+            shown.insert(s.resource);
+        QStringList unused = (compiledPictures() - shown).values();
+        unused.sort();
+        QVERIFY2(unused.isEmpty(), qPrintable(u"shown nowhere: "_s + unused.join(u", ")));
     }
 };
 

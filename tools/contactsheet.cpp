@@ -1,10 +1,10 @@
-// Draws every picture of the asset table onto one sheet, at its own size and at 4x, with
-// its name, so the artwork can be judged side by side at the size the child sees.
+// Draws every picture compiled into the program onto one sheet, at its own size and at 4x,
+// with its name, so the artwork can be judged side by side at the size the child sees.
 // Usage: mrtumbo_contactsheet OUTPUT.png   (runs on the offscreen platform by default)
-#include "ui/assettable.h"
 #include "ui/svgpixmap.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
@@ -32,22 +32,30 @@ const QColor kPaper(0xF4, 0xF4, 0xF0);
 // game; the enlarged copy lies on a checkerboard so its transparent parts show.
 const QColor kIconGround(0xE0, 0xE0, 0xE0);
 
-const char* heading(AssetKind kind)
-{
-    switch (kind) {
-    case AssetKind::BoardPicture: return "Board pictures (opaque, on their grey)";
-    case AssetKind::Icon: return "Icons (transparent around; shown on the tile grey)";
-    case AssetKind::Illustration: return "Illustrations";
-    }
-    return "";
-}
+// The sheet's sections, by the folder a picture is compiled in from.
+struct Section {
+    const char* heading;
+    QStringList folders;
+    bool icons;
+};
+const Section kSections[]{
+    {"Board pictures (opaque, on their grey)", {QStringLiteral(":/game")}, false},
+    {"Icons (transparent around; shown on the tile grey)", {QStringLiteral(":/icons")}, true},
+    {"Illustrations", {QStringLiteral(":/index"), QStringLiteral(":/friends")}, false},
+};
+
+struct Picture {
+    QString path;
+    QSize size;   // the SVG's own
+    bool icon;
+};
 
 // "game/img_banana  43 x 43"
-QString caption(const Asset& asset)
+QString caption(const Picture& picture)
 {
-    const QFileInfo file(asset.path().mid(2));
+    const QFileInfo file(picture.path.mid(2));
     return file.dir().dirName() + u'/' + file.completeBaseName() + QStringLiteral("  ")
-        + QString::number(asset.width) + QStringLiteral(" \u00D7 ") + QString::number(asset.height);
+        + QString::number(picture.size.width()) + QStringLiteral(" \u00D7 ") + QString::number(picture.size.height());
 }
 
 QFont captionFont()
@@ -58,11 +66,11 @@ QFont captionFont()
 }
 
 // Both renderings side by side, the name underneath; a long name widens the cell.
-QSize cellSize(const Asset& asset)
+QSize cellSize(const Picture& picture)
 {
-    const int pictures = asset.width + kGap + kZoom * asset.width;
-    const int name = QFontMetrics(captionFont()).horizontalAdvance(caption(asset));
-    return {std::max(pictures, name), kZoom * asset.height + kCaption};
+    const int pictures = picture.size.width() + kGap + kZoom * picture.size.width();
+    const int name = QFontMetrics(captionFont()).horizontalAdvance(caption(picture));
+    return {std::max(pictures, name), kZoom * picture.size.height() + kCaption};
 }
 
 void drawChecker(QPainter& p, QRect r)
@@ -74,19 +82,19 @@ void drawChecker(QPainter& p, QRect r)
             p.fillRect(QRect(x, y, square, square).intersected(r), QColor(0xD0, 0xD0, 0xD0));
 }
 
-void drawCell(QPainter& p, QPoint at, const Asset& asset)
+void drawCell(QPainter& p, QPoint at, const Picture& picture)
 {
-    const QSize size = asset.size();
+    const QSize size = picture.size;
     const QRect real(at, size);
     const QRect zoomed(at + QPoint(size.width() + kGap, 0), size * kZoom);
 
-    if (asset.kind == AssetKind::Icon) {
+    if (picture.icon) {
         p.fillRect(real, kIconGround);
         drawChecker(p, zoomed);
     }
-    p.drawPixmap(real.topLeft(), svgPixmap(asset.path(), size, 1.0));
+    p.drawPixmap(real.topLeft(), svgPixmap(picture.path, size, 1.0));
     // Rendered at 4 device pixels per pixel, as a dense screen gets it, not enlarged.
-    QImage big = svgPixmap(asset.path(), size, kZoom).toImage();
+    QImage big = svgPixmap(picture.path, size, kZoom).toImage();
     big.setDevicePixelRatio(1.0);
     p.drawImage(zoomed.topLeft(), big);
 
@@ -97,34 +105,53 @@ void drawCell(QPainter& p, QPoint at, const Asset& asset)
     p.drawRect(zoomed.adjusted(-1, -1, 0, 0));
 
     p.setPen(Qt::black);
-    p.drawText(QRect(at.x(), zoomed.bottom() + 4, cellSize(asset).width(), kCaption - 4),
-               Qt::AlignLeft | Qt::AlignVCenter, caption(asset));
+    p.drawText(QRect(at.x(), zoomed.bottom() + 4, cellSize(picture).width(), kCaption - 4),
+               Qt::AlignLeft | Qt::AlignVCenter, caption(picture));
 }
 
 struct Placed {
-    const Asset* asset;
+    Picture picture;
     QPoint at;
 };
 
-// Lays the pictures out in rows, section by section; returns the sheet's height.
-int layout(std::vector<Placed>& placed, std::vector<std::pair<AssetKind, int>>& headings)
+// The SVGs of a section, in the order of their paths.
+std::vector<QString> svgsOf(const Section& section)
+{
+    std::vector<QString> paths;
+    for (const QString& folder : section.folders) {
+        QDirIterator it(folder, {QStringLiteral("*.svg")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            paths.push_back(it.next());
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+// Lays the pictures out in rows, section by section; returns the sheet's height. A picture
+// that does not load is named on stderr and counted in `broken`.
+int layout(std::vector<Placed>& placed, std::vector<std::pair<const char*, int>>& headings, int& broken)
 {
     int y = kMargin;
-    for (AssetKind kind : {AssetKind::BoardPicture, AssetKind::Icon, AssetKind::Illustration}) {
-        headings.emplace_back(kind, y);
+    for (const Section& section : kSections) {
+        headings.emplace_back(section.heading, y);
         y += kHeading;
         int x = kMargin;
         int rowHeight = 0;
-        for (const Asset& asset : assets::kTable) {
-            if (asset.kind != kind)
+        for (const QString& path : svgsOf(section)) {
+            const QSvgRenderer renderer(path);
+            if (!renderer.isValid() || renderer.defaultSize().isEmpty()) {
+                std::fprintf(stderr, "%s: does not load\n", qPrintable(path));
+                ++broken;
                 continue;
-            const QSize cell = cellSize(asset);
+            }
+            const Picture picture{path, renderer.defaultSize(), section.icons};
+            const QSize cell = cellSize(picture);
             if (x > kMargin && x + cell.width() > kSheetWidth - kMargin) {
                 x = kMargin;
                 y += rowHeight + kCellGap;
                 rowHeight = 0;
             }
-            placed.push_back({&asset, QPoint(x, y)});
+            placed.push_back({picture, QPoint(x, y)});
             x += cell.width() + kCellGap;
             rowHeight = std::max(rowHeight, cell.height());
         }
@@ -146,33 +173,25 @@ int main(int argc, char** argv)
     }
 
     int broken = 0;
-    for (const Asset& asset : assets::kTable) {
-        const QSvgRenderer renderer(asset.path());
-        if (!renderer.isValid() || renderer.defaultSize() != asset.size()) {
-            std::fprintf(stderr, "%s: does not load at %d x %d\n", asset.resource, asset.width, asset.height);
-            ++broken;
-        }
-    }
-
     std::vector<Placed> placed;
-    std::vector<std::pair<AssetKind, int>> headings;
-    const int height = layout(placed, headings);
+    std::vector<std::pair<const char*, int>> headings;
+    const int height = layout(placed, headings, broken);
 
     QImage sheet(kSheetWidth, height, QImage::Format_RGB32);
     sheet.fill(kPaper);
     QPainter p(&sheet);
     p.setFont(captionFont());
     for (const Placed& cell : placed)
-        drawCell(p, cell.at, *cell.asset);
+        drawCell(p, cell.at, cell.picture);
 
     QFont big = captionFont();
     big.setPixelSize(24);
     big.setBold(true);
     p.setFont(big);
     p.setPen(Qt::black);
-    for (const auto& [kind, y] : headings)
+    for (const auto& [heading, y] : headings)
         p.drawText(QRect(kMargin, y, kSheetWidth - 2 * kMargin, kHeading - 8), Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::fromUtf8(heading(kind)));
+                   QString::fromUtf8(heading));
     p.end();
 
     const QString path = QString::fromLocal8Bit(argv[1]);
@@ -181,6 +200,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return 1;
     }
-    std::printf("%s: %zu pictures\n", qPrintable(path), assets::kTable.size());
+    std::printf("%s: %zu pictures\n", qPrintable(path), placed.size());
     return broken == 0 ? 0 : 1;
 }
