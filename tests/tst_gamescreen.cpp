@@ -272,10 +272,7 @@ void TestGameScreen::labelsAsDesigned()
     QFETCH(double, pt);
 
     DesignLabel* l = label(*m_screen, name);
-    if (l->isFitted())
-        QCOMPARE(l->pos(), box.topLeft());
-    else
-        QCOMPARE(l->geometry(), box);
+    QCOMPARE(l->geometry(), box);   // the message labels too: empty, they keep their design size
     QCOMPARE(shown(*m_screen, name), visible);
     if (!caption.isNull())
         QCOMPARE(l->text(), caption);

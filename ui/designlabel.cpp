@@ -44,9 +44,14 @@ void DesignLabel::setText(const QString& caption)
 }
 
 // Start from the design width each time, widen to the widest word, then take the height
-// of the lines: the same caption always gives the same box.
+// of the lines: the same caption always gives the same box. Without a caption there is
+// nothing to fit, and the label keeps its design box.
 void DesignLabel::fitToCaption()
 {
+    if (m_caption.isEmpty()) {
+        resize(m_designSize);
+        return;
+    }
     const int frame = 2 * inset();
     const QFont font = drawingFont();
     const int width = std::max(m_designSize.width(), int(std::ceil(widestWord(m_caption, font))) + frame);

@@ -10,7 +10,8 @@ class QTextLayout;
 
 // A label drawn on the window's surface: opaque or transparent, optionally in a sunken
 // border, its caption broken at spaces from the top of the box and cut off below it.
-// A fitted label keeps its top-left corner and takes the size of its caption instead.
+// A fitted label keeps its top-left corner and takes the size of its caption instead, or
+// its design size while it has none.
 class DesignLabel : public QWidget {
     Q_OBJECT
 public:
