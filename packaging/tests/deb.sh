@@ -57,7 +57,8 @@ check_executable "$root/usr/bin/mrtumbo"
 check_entry_points "$root/usr"
 
 # Apart from the stripped executable, the package carries the very files of the install.
-prefix=$(install_to_prefix) || exit 1
+install_to_prefix
+prefix=$PREFIX
 while read -r f; do
     [ "$f" = bin/mrtumbo ] && continue
     cmp -s "$prefix/$f" "$root/usr/$f" || fail "$f in the package differs from cmake --install"

@@ -4,13 +4,15 @@
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib.sh"
 
-prefix=$(install_to_prefix) || exit 1
+install_to_prefix
+prefix=$PREFIX
 check_tree "$prefix" "cmake --install"
 note "installed the expected $(expected_files | wc -l) files"
 
 for png in "$prefix"/share/icons/hicolor/*x*/apps/"$MRTUMBO_APP_ID".png; do
     dir=$(basename "$(dirname "$(dirname "$png")")")
-    size=$(png_size "$png") || exit 1
+    png_size "$png"
+    size=$PNG_SIZE
     [ "$size" = "$dir" ] || fail "$png is $size, not $dir"
     note "$dir icon is $size"
 done

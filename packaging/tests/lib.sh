@@ -24,15 +24,16 @@ check_tree() {
     diff -u "$want" "$got" || fail "$2: installed files differ from $(basename "$MRTUMBO_EXPECTED")"
 }
 
-# Installs the build into a fresh prefix and prints the prefix.
+# Installs the build into a fresh prefix, whose path it leaves in PREFIX. (These helpers set
+# variables rather than print: a fail inside $(...) would end only that subshell.)
 install_to_prefix() {
-    local prefix="$PKG_TMP/prefix"
-    cmake --install "$MRTUMBO_BUILD" --prefix "$prefix" >"$PKG_TMP/install.log" 2>&1 \
+    PREFIX="$PKG_TMP/prefix"
+    cmake --install "$MRTUMBO_BUILD" --prefix "$PREFIX" >"$PKG_TMP/install.log" 2>&1 \
         || { cat "$PKG_TMP/install.log" >&2; fail "cmake --install failed"; }
-    echo "$prefix"
 }
 
-# Width and height from a PNG's IHDR chunk, as "WxH"; fails on anything that is not a PNG.
+# Width and height from a PNG's IHDR chunk, as "WxH" in PNG_SIZE; fails on anything that is
+# not a PNG.
 png_size() {
     local sig w h
     sig=$(od -An -tx1 -N8 "$1" | tr -d ' \n')
@@ -40,7 +41,7 @@ png_size() {
     [ "$(dd if="$1" bs=1 skip=12 count=4 2>/dev/null)" = "IHDR" ] || fail "$1 has no IHDR first"
     w=$(od -An -tu4 --endian=big -j16 -N4 "$1" | tr -d ' ')
     h=$(od -An -tu4 --endian=big -j20 -N4 "$1" | tr -d ' ')
-    echo "${w}x${h}"
+    PNG_SIZE="${w}x${h}"
 }
 
 # The executable is a dynamically linked ELF whose every library resolves on this system.

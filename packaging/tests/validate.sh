@@ -7,7 +7,8 @@ for tool in desktop-file-validate appstreamcli; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
-prefix=$(install_to_prefix) || exit 1
+install_to_prefix
+prefix=$PREFIX
 entry="$prefix/share/applications/$MRTUMBO_APP_ID.desktop"
 metainfo="$prefix/share/metainfo/$MRTUMBO_APP_ID.metainfo.xml"
 

@@ -73,34 +73,42 @@ expect_exit_ok() {
     note "the game ended with status 0"
 }
 
-# Prints the id of the game's visible top-level window whose title is exactly $1.
+# Prints the id of the game's visible top-level window whose title is exactly $1. The titles
+# are compared here: xdotool reads --name as a regular expression, and with --pid it takes a
+# window that meets either condition (any window of the game) unless told --all.
 window_named() {
-    xdotool search --onlyvisible --pid "$GAME_PID" --name "^$1\$" 2>/dev/null | head -n 1
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null); do
+        if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ]; then
+            echo "$id"
+            return
+        fi
+    done
 }
 
-# Waits until the one visible window of the game has title $1; prints its id.
+# Waits until the game shows a visible window titled $1; leaves its id in WINDOW. It sets a
+# variable rather than printing the id: a fail inside $(...) would end only that subshell.
 wait_for_window() {
-    local id=""
+    WINDOW=""
     for _ in $(seq 1 100); do
-        id=$(window_named "$1")
-        [ -n "$id" ] && break
+        WINDOW=$(window_named "$1")
+        [ -n "$WINDOW" ] && break
         sleep 0.1
     done
-    [ -n "$id" ] || fail "no window titled '$1'"
-    echo "$id"
+    [ -n "$WINDOW" ] || fail "no window titled '$1'"
 }
 
-# The number of visible top-level windows the game has open.
+# The number of visible top-level windows the game has open, menus included.
 visible_windows() {
-    xdotool search --onlyvisible --pid "$GAME_PID" --name '.' 2>/dev/null | wc -l
+    xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | wc -l
 }
 
 # Waits until the game shows exactly one window, titled $1.
 # The count that ends the wait is the one checked: on a busy machine a second search, made
 # just after, once found no window while the screen was open and in view.
 expect_only_window() {
-    local id count
-    id=$(wait_for_window "$1")
+    local count
+    wait_for_window "$1"
     for _ in $(seq 1 50); do
         count=$(visible_windows)
         [ "$count" -eq 1 ] && break
@@ -108,7 +116,7 @@ expect_only_window() {
     done
     [ "$count" -eq 1 ] || fail "$count windows open, expected only '$1'"
     note "only '$1' is open"
-    echo "$id" >"$E2E_TMP/current"
+    echo "$WINDOW" >"$E2E_TMP/current"
 }
 
 current_window() { cat "$E2E_TMP/current"; }

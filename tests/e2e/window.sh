@@ -6,9 +6,8 @@
 start_display
 start_game
 
-index=$(wait_for_window "A che gioco giochiamo?")
 expect_only_window "A che gioco giochiamo?" >/dev/null
-click_control "$index" 9840 3000 855 735          # cmd_gioco1
+click_control "$(current_window)" 9840 3000 855 735          # cmd_gioco1
 expect_only_window "Mr.Tumbo & Duvozar" >/dev/null
 game=$(current_window)
 
