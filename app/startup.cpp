@@ -5,22 +5,102 @@
 #include "ui/svgicon.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QIcon>
+#include <QList>
+#include <QString>
+#include <QStringList>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
+#include <utility>
 
 namespace {
 
-// While the platform starts, its own chatter is held back; if it cannot start (no display),
-// the program says so in one line and ends with a failure status instead of aborting.
-void startupMessages(QtMsgType type, const QMessageLogContext&, const QString&)
+// Until the first screen is up, a fatal message from Qt ends the program with one line and a
+// failure status instead of Qt's abort, and nothing else is printed before it. While the
+// application object is being made, Qt's chatter is dropped, except what its platform layer
+// (qt.qpa.*) says: that is the reason when the platform cannot start. Messages after that are
+// held, and passed on to Qt once the first screen is up.
+struct HeldMessage {
+    QtMsgType type;
+    const char* file;
+    int line;
+    const char* function;
+    const char* category;
+    QString text;
+};
+QStringList platformNotes;
+bool applicationMade = false;
+QList<HeldMessage> heldMessages;
+
+QString startupFailure(const QString& fatal)
+{
+    // Qt's X11 layer says first when no display can be reached: the usual failure, told plainly.
+    const QString noDisplay = QStringLiteral("could not connect to display");
+    for (const QString& note : std::as_const(platformNotes)) {
+        if (!note.startsWith(noDisplay))
+            continue;
+        const QString display = note.mid(noDisplay.size()).trimmed();
+        if (display.isEmpty())
+            return QStringLiteral("no graphical display is available (DISPLAY is not set)");
+        return QStringLiteral("cannot connect to the display %1").arg(display);
+    }
+    QStringList reason;
+    for (QString part : platformNotes + QStringList{fatal}) {
+        part = part.simplified();
+        if (!part.isEmpty() && !part.endsWith(u'.'))
+            part += u'.';
+        reason.append(part);
+    }
+    return reason.join(u' ');
+}
+
+void startupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtFatalMsg) {
-        std::fputs("mrtumbo: cannot open a window: no graphical display is available (is DISPLAY set?)\n", stderr);
+        const QString line = QStringLiteral("mrtumbo: cannot open a window: %1\n").arg(startupFailure(message));
+        std::fputs(line.toLocal8Bit().constData(), stderr);
         std::fflush(stderr);
         std::_Exit(1);
     }
+    if (applicationMade)
+        heldMessages.append({type, context.file, context.line, context.function, context.category, message});
+    else if (type != QtDebugMsg && context.category && std::string_view(context.category).starts_with("qt.qpa."))
+        platformNotes.append(message);
+}
+
+void passOnHeldMessages(QtMessageHandler handler)
+{
+    for (const HeldMessage& held : std::as_const(heldMessages))
+        handler(held.type, QMessageLogContext(held.file, held.line, held.function, held.category), held.text);
+    heldMessages.clear();
+}
+
+// Qt takes any number for QT_SCALE_FACTOR: at 0 or below, or a tiny fraction, every picture
+// is empty and each paint complains; at tens the window's pixmaps take gigabytes. A value
+// no screen can use is dropped, with one line that says so.
+void dropNonsenseScaleFactor()
+{
+    constexpr double smallest = 0.25;
+    constexpr double largest = 8;
+    const QByteArray value = qgetenv("QT_SCALE_FACTOR");
+    if (value.isEmpty())
+        return;
+    bool ok = false;
+    const double factor = value.toDouble(&ok);
+    if (ok && std::isfinite(factor) && factor >= smallest && factor <= largest)
+        return;
+    qunsetenv("QT_SCALE_FACTOR");
+    QByteArray shown = value.left(40);
+    for (char& c : shown) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            c = '?';
+    }
+    std::fprintf(stderr, "mrtumbo: QT_SCALE_FACTOR ignored: \"%s%s\" is no scale factor from %g to %g\n",
+                 shown.constData(), value.size() > shown.size() ? "..." : "", smallest, largest);
 }
 
 } // namespace
@@ -39,11 +119,14 @@ int runGame(int argc, char** argv)
     // an address no transport accepts keeps it from trying.
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-    QtMessageHandler previous = qInstallMessageHandler(startupMessages);
+    dropNonsenseScaleFactor();
+    const QtMessageHandler qtHandler = qInstallMessageHandler(startupMessages);
     QApplication app(argc, argv);
-    qInstallMessageHandler(previous);
+    applicationMade = true;
     setUpApplication();
     Navigator navigator;
     navigator.start(Navigator::Screen::Index);
+    qInstallMessageHandler(qtHandler);
+    passOnHeldMessages(qtHandler);
     return QApplication::exec();
 }
