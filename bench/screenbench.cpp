@@ -11,6 +11,7 @@
 #include "game/steptable.h"
 #include "screens/friendsscreen.h"
 #include "screens/indexscreen.h"
+#include "tests/timertick.h"
 #include "ui/designlabel.h"
 
 #include <benchmark/benchmark.h>
@@ -324,10 +325,9 @@ public:
     // kept from ticking in the middle of a measurement (each event starts it again).
     void settle()
     {
-        for (GameRules::Timer t : {GameRules::Timer::Messaggio, GameRules::Timer::Contenitori})
-            if (m_screen->timer(t)->isActive())
-                m_screen->fireTimer(t);
-        m_screen->timer(GameRules::Timer::Countdown)->stop();
+        timertick::tick(*m_screen, timertick::kItemText);
+        timertick::tick(*m_screen, timertick::kPraise);
+        timertick::timer(*m_screen, timertick::kCountdown)->stop();
         drain();
     }
 
@@ -405,7 +405,9 @@ void countdownTick(benchmark::State& state)
         if (play.screen().rules().secondiRimasti() < 3)
             play.fresh();
         GameScreen& screen = play.screen();
-        const Frame f = untilPainted([&] { screen.fireTimer(GameRules::Timer::Countdown); }, [&] { return &screen; });
+        // The countdown's timer is held stopped between measurements: its tick is given here.
+        QTimer* countdown = timertick::timer(screen, timertick::kCountdown);
+        const Frame f = untilPainted([&] { QMetaObject::invokeMethod(countdown, "timeout"); }, [&] { return &screen; });
         record(state, f);
         const QWidget* display = screen.control(QStringLiteral("lbl_cronometro"));
         const QRegion box(QRect(display->mapTo(&screen, QPoint()), display->size()));

@@ -101,7 +101,7 @@ GameScreen::GameScreen(GameRules::PraiseDraw drawPraise, QWidget* parent)
         t->setObjectName(QString::fromUtf8(row.name));
         t->setInterval(row.intervalMs);
         t->setTimerType(row.type);
-        connect(t, &QTimer::timeout, this, [this, which = row.which] { fireTimer(which); });
+        connect(t, &QTimer::timeout, this, [this, which = row.which] { apply([&] { m_rules.tick(which); }); });
         m_timers[std::size_t(row.which)] = t;
     }
 
@@ -116,11 +116,6 @@ GameScreen::GameScreen(GameRules::PraiseDraw drawPraise, QWidget* parent)
     }
 
     m_pickUps.front()->setFocus();
-}
-
-void GameScreen::fireTimer(GameRules::Timer which)
-{
-    apply([&] { m_rules.tick(which); });
 }
 
 template <class Event> void GameScreen::apply(Event&& event)

@@ -18,11 +18,7 @@ public:
     explicit GameScreen(GameRules::PraiseDraw drawPraise = {}, QWidget* parent = nullptr);
 
     const GameRules& rules() const { return m_rules; }
-    QTimer* timer(GameRules::Timer which) const { return m_timers.at(std::size_t(which)); }
     DesignToolBar* toolBar() const { return m_toolBar; }
-
-    // Runs one tick of a timer as its timeout would.
-    void fireTimer(GameRules::Timer which);
 
 signals:
     void exitRequested();

@@ -2,6 +2,7 @@
 
 #include "game/gamescreen.h"
 #include "ui/designlabel.h"
+#include "timertick.h"
 #include "ui/designtoolbar.h"
 
 #include <QAbstractButton>
@@ -93,7 +94,7 @@ inline int countColour(const QImage& image, const QRect& area, QRgb rgb)
 inline void runOutOfTime(GameScreen& w)
 {
     for (int i = 0; i < 200 && w.rules().secondiRimasti() > 0; ++i)
-        w.fireTimer(GameRules::Timer::Countdown);
+        timertick::tick(w, timertick::kCountdown);
 }
 
 } // namespace fixture

@@ -6,7 +6,6 @@
 #include <QTimer>
 
 using namespace fixture;
-using Timer = GameRules::Timer;
 
 namespace {
 
@@ -163,7 +162,7 @@ void TestGamePlay::wholeGameByClicks()
         QCOMPARE(shownContainers(w), expectedContainers(k));
         if (k == 0) {
             QCOMPARE(label(w, QStringLiteral("lbl_cronometro"))->text(), QStringLiteral("200"));
-            QVERIFY(w.timer(Timer::Countdown)->isActive());
+            QVERIFY(timertick::timer(w, timertick::kCountdown)->isActive());
         }
 
         walkTo(w, s.pickUpCell);
@@ -174,23 +173,23 @@ void TestGamePlay::wholeGameByClicks()
         QCOMPARE(button(w, drop)->text(), QStringLiteral("POSA"));
         QVERIFY(shown(w, QStringLiteral("lbl_messaggio")));
         QCOMPARE(label(w, QStringLiteral("lbl_messaggio"))->text(), str(s.text));
-        QVERIFY(w.timer(Timer::Messaggio)->isActive());
+        QVERIFY(timertick::timer(w, timertick::kItemText)->isActive());
 
         walkTo(w, s.dropCell);
         click(w, drop);
         QVERIFY(shown(w, QStringLiteral("lbl_contenitori")));
         QVERIFY(kPraises.contains(label(w, QStringLiteral("lbl_contenitori"))->text()));
-        QVERIFY(w.timer(Timer::Contenitori)->isActive());
+        QVERIFY(timertick::timer(w, timertick::kPraise)->isActive());
         QVERIFY(!shown(w, drop));
 
         // Time passes: a few seconds, and the messages go when their timers say so.
         if (k < gamemodel::kSteps - 1) {
             for (int i = 0; i < 3; ++i, ++ticks)
-                w.fireTimer(Timer::Countdown);
+                timertick::tick(w, timertick::kCountdown);
             QCOMPARE(label(w, QStringLiteral("lbl_cronometro"))->text(), QString::number(200 - ticks));
         }
-        w.fireTimer(Timer::Messaggio);
-        w.fireTimer(Timer::Contenitori);
+        timertick::tick(w, timertick::kItemText);
+        timertick::tick(w, timertick::kPraise);
         QVERIFY(!shown(w, QStringLiteral("lbl_messaggio")) && !shown(w, QStringLiteral("lbl_contenitori")));
     }
     QVERIFY(visibleActions(w).isEmpty());
@@ -198,10 +197,10 @@ void TestGamePlay::wholeGameByClicks()
     QCOMPARE(label(w, QStringLiteral("lbl_OK"))->text(), kCompleted);
     QVERIFY(shown(w, QStringLiteral("cmd_fine")));
     QVERIFY(!shown(w, QStringLiteral("cmd_ricomincia")));
-    QVERIFY(!w.timer(Timer::Countdown)->isActive());
+    QVERIFY(!timertick::timer(w, timertick::kCountdown)->isActive());
     // The countdown is frozen at the value of the last drop.
     QCOMPARE(label(w, QStringLiteral("lbl_cronometro"))->text(), QString::number(200 - ticks));
-    w.fireTimer(Timer::Countdown);
+    timertick::tick(w, timertick::kCountdown);
     QCOMPARE(label(w, QStringLiteral("lbl_cronometro"))->text(), QString::number(200 - ticks));
     // The arrows still move the marker.
     const int cell = w.rules().posizione();
@@ -218,7 +217,7 @@ void TestGamePlay::timeOutThenPlayOnToCompletion()
     QCOMPARE(label(w, QStringLiteral("lbl_OK"))->text(), kTimeOut);
     QVERIFY(shown(w, QStringLiteral("lbl_OK")) && shown(w, QStringLiteral("cmd_fine"))
             && shown(w, QStringLiteral("cmd_ricomincia")));
-    QVERIFY(!w.timer(Timer::Countdown)->isActive());
+    QVERIFY(!timertick::timer(w, timertick::kCountdown)->isActive());
     QCOMPARE(visibleActions(w), QStringList{QStringLiteral("cmd_prendi1")});
 
     // Play on: the remaining 23 steps, clicked like before.
@@ -239,7 +238,7 @@ void TestGamePlay::labelsHideOnTheirOwnTimers()
     // The real timers, run by the event loop: the item text after 2.5 s, the praise after 3 s.
     QTRY_VERIFY_WITH_TIMEOUT(!shown(w, QStringLiteral("lbl_messaggio")), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!shown(w, QStringLiteral("lbl_contenitori")), 10000);
-    QVERIFY(!w.timer(Timer::Messaggio)->isActive() && !w.timer(Timer::Contenitori)->isActive());
+    QVERIFY(!timertick::timer(w, timertick::kItemText)->isActive() && !timertick::timer(w, timertick::kPraise)->isActive());
     QCOMPARE(label(w, QStringLiteral("lbl_messaggio"))->text(), QStringLiteral("UNA BOTTIGLIA DI VETRO"));
 }
 
@@ -271,7 +270,7 @@ void TestGamePlay::endLabelCoversThePraise()
     const QImage image = grabClient(w);
     QCOMPARE(countColour(image, praise.intersected(end), 0xFFFFFF), 0);
     QVERIFY(countColour(image, praise.intersected(end), 0xFFFF80) > 0);
-    w.fireTimer(Timer::Contenitori);
+    timertick::tick(w, timertick::kPraise);
     QVERIFY(!shown(w, QStringLiteral("lbl_contenitori")));
     QCOMPARE(label(w, QStringLiteral("lbl_OK"))->text(), kCompleted);
 }

@@ -344,19 +344,16 @@ void TestGameScreen::toolBarAsDesigned()
 void TestGameScreen::timersDisabledWithTheirIntervals()
 {
     const struct {
-        GameRules::Timer which;
         const char* name;
         int interval;
-    } timers[]{{GameRules::Timer::Messaggio, "Timer1", 2500},
-               {GameRules::Timer::Contenitori, "Timer2", 3000},
-               {GameRules::Timer::Countdown, "Timer3", 1000}};
+    } timers[]{{"Timer1", 2500}, {"Timer2", 3000}, {"Timer3", 1000}};
     for (const auto& t : timers) {
-        QTimer* timer = m_screen->timer(t.which);
-        QCOMPARE(timer->objectName(), QString::fromUtf8(t.name));
+        QTimer* timer = timertick::timer(*m_screen, t.name);
         QCOMPARE(timer->interval(), t.interval);
         QVERIFY(!timer->isActive());
     }
-    QCOMPARE(m_screen->timer(GameRules::Timer::Countdown)->timerType(), Qt::PreciseTimer);
+    QCOMPARE(m_screen->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly).size(), 3);
+    QCOMPARE(timertick::timer(*m_screen, "Timer3")->timerType(), Qt::PreciseTimer);
 }
 
 // The focus starts on VIA and Tab walks the shown buttons in the designed order, the
@@ -693,7 +690,7 @@ void TestGameScreen::overlaysOpenInEveryPhase()
     openAndClose();
     click(w, QStringLiteral("cmd_via"));
     openAndClose();
-    QVERIFY(w.timer(GameRules::Timer::Countdown)->isActive());   // the countdown ran on
+    QVERIFY(timertick::timer(w, timertick::kCountdown)->isActive());   // the countdown ran on
     runOutOfTime(w);
     QVERIFY(shown(w, QStringLiteral("lbl_OK")));
     openAndClose();

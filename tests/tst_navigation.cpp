@@ -245,7 +245,7 @@ void TestNavigation::ricominciaAfterATimeOutGivesAFreshGame()
     QCOMPARE(fresh->rules().secondiRimasti(), 0);
     QCOMPARE(visibleMembers(*fresh, QStringLiteral("Image1"), 100), QStringList{QStringLiteral("Image1(0)")});
     QCOMPARE(label(*fresh, QStringLiteral("lbl_cronometro"))->text(), QString());
-    QVERIFY(!fresh->timer(GameRules::Timer::Countdown)->isActive());
+    QVERIFY(!timertick::timer(*fresh, timertick::kCountdown)->isActive());
     QVERIFY(shown(*fresh, QStringLiteral("cmd_via")));
     QCOMPARE(button(*fresh, QStringLiteral("cmd_via"))->text(), QStringLiteral("VIA"));
     for (const char* hidden : {"lbl_OK", "cmd_fine", "cmd_ricomincia", "lbl_messaggio", "lbl_contenitori", "cmd_posa"})

@@ -43,18 +43,6 @@ struct PraiseSequence {
     int operator()() { return int(splitmix(state) % 4); }
 };
 
-GameRules::Timer programTimer(ModelTimer t)
-{
-    switch (t) {
-    case ModelTimer::Timer1:
-        return GameRules::Timer::Messaggio;
-    case ModelTimer::Timer2:
-        return GameRules::Timer::Contenitori;
-    case ModelTimer::Timer3:
-        break;
-    }
-    return GameRules::Timer::Countdown;
-}
 constexpr std::array<ModelTimer, 3> kTimers{ModelTimer::Timer1, ModelTimer::Timer2, ModelTimer::Timer3};
 const char* timerName(ModelTimer t)
 {
@@ -192,8 +180,7 @@ public:
             expected = m_model->key(e.key, e.modifiers & Qt::ShiftModifier, e.modifiers & Qt::ControlModifier);
             break;
         case EventKind::Tick:
-            if (m_screen->timer(programTimer(e.timer))->isActive())
-                m_screen->fireTimer(programTimer(e.timer));
+            timertick::tick(*m_screen, timerName(e.timer));
             m_model->tick(e.timer);
             break;
         }
@@ -240,9 +227,9 @@ public:
         if (r.secondiRimasti() != m.secondiRimasti())
             return differ(QStringLiteral("secondi_rimasti"), r.secondiRimasti(), m.secondiRimasti());
         for (ModelTimer t : kTimers)
-            if (m_screen->timer(programTimer(t))->isActive() != m.timerEnabled(t))
+            if (timertick::timer(*m_screen, timerName(t))->isActive() != m.timerEnabled(t))
                 return differ(QLatin1String(timerName(t)) + QStringLiteral(".enabled"),
-                              m_screen->timer(programTimer(t))->isActive(), m.timerEnabled(t));
+                              timertick::timer(*m_screen, timerName(t))->isActive(), m.timerEnabled(t));
         const QWidget* focus = QApplication::focusWidget();
         const QString focusName = focus ? focus->objectName() : QStringLiteral("(none)");
         if (focusName != m.focus())
@@ -322,7 +309,7 @@ private:
 
         m_screen = std::make_unique<GameScreen>(PraiseSequence{m_gamePraiseSeed});
         for (ModelTimer t : kTimers)
-            m_screen->timer(programTimer(t))->installEventFilter(&m_tickBlocker);
+            timertick::timer(*m_screen, timerName(t))->installEventFilter(&m_tickBlocker);
         QObject::connect(m_screen.get(), &GameScreen::exitRequested, [this] { m_exitAsked = true; });
         QObject::connect(m_screen.get(), &GameScreen::restartRequested, [this] { m_restartAsked = true; });
         m_screen->show();
@@ -406,7 +393,7 @@ public:
         if (r < m_style.tick) {
             std::vector<ModelTimer> running;
             for (ModelTimer t : kTimers)
-                if (s.screen().timer(programTimer(t))->isActive())
+                if (timertick::timer(s.screen(), timerName(t))->isActive())
                     running.push_back(t);
             if (!running.empty()) {
                 Event e;

@@ -158,7 +158,7 @@ void TestRoundTrips::ricominciaAfterTimeOut()
         QVERIFY(game);
         click(*game, QStringLiteral("cmd_via"));
         for (int i = 0; i < 200; ++i)
-            game->fireTimer(GameRules::Timer::Countdown);
+            timertick::tick(*game, timertick::kCountdown);
         QCOMPARE(game->rules().secondiRimasti(), 0);
         QVERIFY(shown(*game, QStringLiteral("cmd_ricomincia")));
         click(*game, QStringLiteral("cmd_ricomincia"));

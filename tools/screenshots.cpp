@@ -5,6 +5,7 @@
 #include "game/steptable.h"
 #include "screens/friendsscreen.h"
 #include "screens/indexscreen.h"
+#include "tests/timertick.h"
 #include "ui/designtoolbar.h"
 
 #include <QAbstractButton>
@@ -63,10 +64,10 @@ void playStep(GameScreen& w, int k)
     click(w, s.dropButton);
 }
 
-void tick(GameScreen& w, GameRules::Timer t, int count)
+void tick(GameScreen& w, const char* timer, int count)
 {
     for (int i = 0; i < count; ++i)
-        w.fireTimer(t);
+        timertick::tick(w, timer);
 }
 
 } // namespace
@@ -104,11 +105,11 @@ int main(int argc, char** argv)
         // A game in progress: the fourth item is on its way to the paper bin.
         for (int k = 0; k < 4; ++k)
             playStep(game, k);
-        tick(game, GameRules::Timer::Countdown, 57);
+        tick(game, timertick::kCountdown, 57);
         click(game, "cmd_prendi4");
         walkTo(game, kSteps[4].pickUpCell());
         click(game, "cmd_prendi4");
-        tick(game, GameRules::Timer::Contenitori, 1);
+        tick(game, timertick::kPraise, 1);
         walkTo(game, 58);
         save(game, dir, "game-playing.png");
 
@@ -124,7 +125,7 @@ int main(int argc, char** argv)
         show(game);
         click(game, "cmd_via");
         walkTo(game, 44);
-        tick(game, GameRules::Timer::Countdown, 200);
+        tick(game, timertick::kCountdown, 200);
         save(game, dir, "game-timeout.png");
     }
     {
@@ -132,7 +133,7 @@ int main(int argc, char** argv)
         show(game);
         for (int k = 0; k < kStepCount; ++k) {
             playStep(game, k);
-            tick(game, GameRules::Timer::Countdown, 5);
+            tick(game, timertick::kCountdown, 5);
         }
         save(game, dir, "game-completed.png");
     }
