@@ -278,8 +278,8 @@ public:
 
     void moveTo(int cell)
     {
-        for (int guard = 0; m_screen->rules().posizione() != cell && guard < 40; ++guard) {
-            const int at = m_screen->rules().posizione();
+        for (int guard = 0; m_screen->rules().markerCell() != cell && guard < 40; ++guard) {
+            const int at = m_screen->rules().markerCell();
             const int dc = columnOf(cell) - columnOf(at);
             const int dr = rowOf(cell) - rowOf(at);
             const Direction d = dc > 0 ? Direction::Left : dc < 0 ? Direction::Right : dr > 0 ? Direction::Up : Direction::Down;
@@ -299,7 +299,7 @@ public:
                 push(button(step.pickUpButton));
                 break;
             case GameRules::Stage::Next:
-                if (r.posizione() == step.pickUpCell())
+                if (r.markerCell() == step.pickUpCell())
                     moveTo(step.pickUpCell() == 0 ? 1 : step.pickUpCell() - 1);
                 push(button(step.pickUpButton));   // AVANTI: the item appears
                 break;
@@ -375,7 +375,7 @@ void clickArrow(benchmark::State& state)
     for (auto _ : state) {
         GameScreen& screen = play.screen();
         // Back and forth between the two right-most columns.
-        const bool left = columnOf(screen.rules().posizione()) == 0;
+        const bool left = columnOf(screen.rules().markerCell()) == 0;
         const Frame f = clickFrame(play.button(moveRule(left ? Direction::Left : Direction::Right).button));
         record(state, f);
         play.settle();
@@ -402,7 +402,7 @@ void countdownTick(benchmark::State& state)
 {
     Play& play = playFor(state);
     for (auto _ : state) {
-        if (play.screen().rules().secondiRimasti() < 3)
+        if (play.screen().rules().secondsLeft() < 3)
             play.fresh();
         GameScreen& screen = play.screen();
         // The countdown's timer is held stopped between measurements: its tick is given here.

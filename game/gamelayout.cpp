@@ -130,8 +130,8 @@ std::vector<ControlSpec> controls()
     all.push_back(arrow("cmd_giu", {9720, 4080, 855, 735}, 0xFFC0FF, ":/icons/arrow_down_32.svg"));
     for (const Step& step : kSteps) {
         const bool via = &step == &kSteps.front();
-        all.push_back(actionButton(step.pickUpButton, via ? gametext::kVia : gametext::kAvanti, via));
-        all.push_back(actionButton(step.dropButton, gametext::kPosa, false));
+        all.push_back(actionButton(step.pickUpButton, via ? gametext::kGoCaption : gametext::kNextCaption, via));
+        all.push_back(actionButton(step.dropButton, gametext::kDropCaption, false));
     }
     all.push_back(button("cmd_fine", "ESCI", {2760, 5880, 1095, 495}, 0xFFFFC0));
     all.push_back(button("cmd_ricomincia", "RICOMINCIA", {4560, 5880, 1455, 495}, 0xFFFFC0));

@@ -22,7 +22,7 @@ void GameRules::disable(Timer timer) { m_timers.at(index(timer)).enabled = false
 void GameRules::move(Direction direction)
 {
     if (m_arrowsEnabled)
-        m_posizione = moved(m_posizione, direction);
+        m_markerCell = moved(m_markerCell, direction);
 }
 
 // Only the one visible action button can be clicked; it is the button of the current step.
@@ -52,8 +52,8 @@ QString GameRules::pickUpCaption(int step) const
     const bool clicked = step < m_step || m_stage == Stage::Finished
         || (step == m_step && (m_stage == Stage::Seek || m_stage == Stage::Carry));
     if (clicked)
-        return QString::fromUtf8(gametext::kPrendi);
-    return QString::fromUtf8(step == 0 ? gametext::kVia : gametext::kAvanti);
+        return QString::fromUtf8(gametext::kPickUpCaption);
+    return QString::fromUtf8(step == 0 ? gametext::kGoCaption : gametext::kNextCaption);
 }
 
 bool GameRules::itemShown(ItemId item) const
@@ -76,24 +76,24 @@ void GameRules::clickPickUp(int step)
             m_containers.at(static_cast<std::size_t>(change.container)) = change.shown;
     }
     m_stage = Stage::Seek;
-    if (m_posizione == kSteps[step].pickUpCell())
+    if (m_markerCell == kSteps[step].pickUpCell())
         pickUp(step);
 }
 
 void GameRules::pickUp(int step)
 {
-    m_messaggioShown = true;
-    m_messaggio = QString::fromUtf8(kSteps[step].itemText);
-    enable(Timer::Messaggio);
+    m_itemTextShown = true;
+    m_itemText = QString::fromUtf8(kSteps[step].itemText);
+    enable(Timer::ItemText);
     m_stage = Stage::Carry;
 }
 
 // A drop is judged by the marker's cell alone.
 void GameRules::clickDrop(int step)
 {
-    if (!isVisibleAction(true, step) || m_posizione != kSteps[step].dropCell())
+    if (!isVisibleAction(true, step) || m_markerCell != kSteps[step].dropCell())
         return;
-    praise();
+    showPraise();
     if (step < kLastStep) {
         m_stage = Stage::Next;
         m_step = step + 1;
@@ -103,17 +103,17 @@ void GameRules::clickDrop(int step)
     }
 }
 
-void GameRules::praise()
+void GameRules::showPraise()
 {
-    m_contenitoriShown = true;
-    m_contenitori = QString::fromUtf8(gametext::kPraises.at(m_drawPraise()));
-    enable(Timer::Contenitori);
+    m_praiseShown = true;
+    m_praise = QString::fromUtf8(gametext::kPraises.at(m_drawPraise()));
+    enable(Timer::Praise);
 }
 
 void GameRules::startCountdown()
 {
-    m_secondiRimasti = kCountdownStart;
-    m_display = QString::number(m_secondiRimasti);
+    m_secondsLeft = kCountdownStart;
+    m_countdownText = QString::number(m_secondsLeft);
     enable(Timer::Countdown);
 }
 
@@ -122,18 +122,18 @@ void GameRules::tick(Timer timer)
     if (!timerEnabled(timer))
         return;
     switch (timer) {
-    case Timer::Messaggio:
-        m_messaggioShown = false;
+    case Timer::ItemText:
+        m_itemTextShown = false;
         disable(timer);
         break;
-    case Timer::Contenitori:
-        m_contenitoriShown = false;
+    case Timer::Praise:
+        m_praiseShown = false;
         disable(timer);
         break;
     case Timer::Countdown:
-        --m_secondiRimasti;
-        m_display = QString::number(m_secondiRimasti);
-        if (m_secondiRimasti == 0)
+        --m_secondsLeft;
+        m_countdownText = QString::number(m_secondsLeft);
+        if (m_secondsLeft == 0)
             timeOut();
         break;
     }
@@ -142,17 +142,17 @@ void GameRules::tick(Timer timer)
 void GameRules::timeOut()
 {
     disable(Timer::Countdown);
-    m_display = QString::fromUtf8(gametext::kBlankDisplay);
+    m_countdownText = QString::fromUtf8(gametext::kBlankCountdown);
     m_endShown = true;
     m_endText = QString::fromUtf8(gametext::kTimeOut);
-    m_fineShown = true;
-    m_ricominciaShown = true;
+    m_exitButtonShown = true;
+    m_restartButtonShown = true;
 }
 
 void GameRules::complete()
 {
     m_endShown = true;
     m_endText = QString::fromUtf8(gametext::kCompleted);
-    m_fineShown = true;
+    m_exitButtonShown = true;
     disable(Timer::Countdown);
 }

@@ -16,7 +16,8 @@ public:
     // Where the script stands. Ready: nothing started. Seek k: item k is on the board.
     // Next k: item k is not shown yet (AVANTI). Carry k: item k is picked up (POSA).
     enum class Stage { Ready, Seek, Next, Carry, Finished };
-    enum class Timer { Messaggio, Contenitori, Countdown };   // Timer1, Timer2, Timer3
+    // The screen's Timer1, Timer2 and Timer3: the first two hide a message, the third counts down.
+    enum class Timer { ItemText, Praise, Countdown };
     static constexpr int kCountdownStart = 200;
 
     using PraiseDraw = std::function<int()>;
@@ -33,8 +34,8 @@ public:
     void closeCredits() { m_creditsOpen = false; }
 
     // Observables.
-    int posizione() const { return m_posizione; }
-    int secondiRimasti() const { return m_secondiRimasti; }
+    int markerCell() const { return m_markerCell; }
+    int secondsLeft() const { return m_secondsLeft; }
     Stage stage() const { return m_stage; }
     int step() const { return m_step; }
     bool arrowsEnabled() const { return m_arrowsEnabled; }
@@ -45,16 +46,17 @@ public:
     bool itemShown(ItemId item) const;
     bool containerShown(ContainerId id) const { return m_containers.at(static_cast<std::size_t>(id)); }
 
-    QString display() const { return m_display; }
+    QString countdownText() const { return m_countdownText; }
     bool endMessageShown() const { return m_endShown; }
     QString endMessage() const { return m_endText; }
-    bool fineShown() const { return m_fineShown; }
-    bool ricominciaShown() const { return m_ricominciaShown; }
+    bool exitButtonShown() const { return m_exitButtonShown; }
+    bool restartButtonShown() const { return m_restartButtonShown; }
 
-    bool messaggioShown() const { return m_messaggioShown; }
-    QString messaggio() const { return m_messaggio; }
-    bool contenitoriShown() const { return m_contenitoriShown; }
-    QString contenitori() const { return m_contenitori; }
+    // The name of the item picked up last, and the praise of the last right drop.
+    bool itemTextShown() const { return m_itemTextShown; }
+    QString itemText() const { return m_itemText; }
+    bool praiseShown() const { return m_praiseShown; }
+    QString praise() const { return m_praise; }
 
     bool rulesOpen() const { return m_rulesOpen; }
     bool creditsOpen() const { return m_creditsOpen; }
@@ -76,29 +78,29 @@ private:
     bool isVisibleAction(bool drop, int step) const;
     void startCountdown();
     void pickUp(int step);
-    void praise();
+    void showPraise();
     void timeOut();
     void complete();
 
     PraiseDraw m_drawPraise;
 
-    int m_posizione = 0;
-    int m_secondiRimasti = 0;
+    int m_markerCell = 0;
+    int m_secondsLeft = 0;
     Stage m_stage = Stage::Ready;
     int m_step = 0;
     bool m_arrowsEnabled = false;
     std::array<bool, kContainers.size()> m_containers;
 
-    QString m_display;
+    QString m_countdownText;
     bool m_endShown = false;
     QString m_endText;
-    bool m_fineShown = false;
-    bool m_ricominciaShown = false;
+    bool m_exitButtonShown = false;
+    bool m_restartButtonShown = false;
 
-    bool m_messaggioShown = false;
-    QString m_messaggio;
-    bool m_contenitoriShown = false;
-    QString m_contenitori;
+    bool m_itemTextShown = false;
+    QString m_itemText;
+    bool m_praiseShown = false;
+    QString m_praise;
 
     bool m_rulesOpen = false;
     bool m_creditsOpen = false;

@@ -21,8 +21,8 @@ struct TimerRow {
 
 // The countdown keeps to the second over its 200 ticks; the two message delays need not.
 constexpr std::array<TimerRow, 3> kTimers{{
-    {GameRules::Timer::Messaggio, "Timer1", 2500, Qt::CoarseTimer},
-    {GameRules::Timer::Contenitori, "Timer2", 3000, Qt::CoarseTimer},
+    {GameRules::Timer::ItemText, "Timer1", 2500, Qt::CoarseTimer},
+    {GameRules::Timer::Praise, "Timer2", 3000, Qt::CoarseTimer},
     {GameRules::Timer::Countdown, "Timer3", 1000, Qt::PreciseTimer},
 }};
 
@@ -76,16 +76,16 @@ GameScreen::GameScreen(GameRules::PraiseDraw drawPraise, QWidget* parent)
     for (QWidget* marker : m_markers)
         marker->setAccessibleName(QStringLiteral("Smile"));
 
-    m_display = label("lbl_cronometro");
+    m_countdown = label("lbl_cronometro");
     m_endLabel = label("lbl_OK");
-    m_messaggio = label("lbl_messaggio");
-    m_contenitori = label("lbl_contenitori");
-    m_info = widget("lbl_info");
-    m_autori = widget("lbl_autori");
-    m_chiudiInfo = widget("cmd_chiudi_info");
-    m_chiudiAutori = widget("cmd_chiudi_autori");
-    m_fine = widget("cmd_fine");
-    m_ricomincia = widget("cmd_ricomincia");
+    m_itemTextLabel = label("lbl_messaggio");
+    m_praiseLabel = label("lbl_contenitori");
+    m_rulesPanel = widget("lbl_info");
+    m_creditsPanel = widget("lbl_autori");
+    m_closeRules = widget("cmd_chiudi_info");
+    m_closeCredits = widget("cmd_chiudi_autori");
+    m_exitButton = widget("cmd_fine");
+    m_restartButton = widget("cmd_ricomincia");
 
     connect(button("cmd_chiudi_info"), &QAbstractButton::clicked, this, [this] { apply([&] { m_rules.closeRules(); }); });
     connect(button("cmd_chiudi_autori"), &QAbstractButton::clicked, this,
@@ -146,7 +146,7 @@ void GameScreen::sync()
 {
     const GameRules& r = m_rules;
     for (int cell = 0; cell < kCellCount; ++cell)
-        m_markers[std::size_t(cell)]->setVisible(cell == r.posizione());
+        m_markers[std::size_t(cell)]->setVisible(cell == r.markerCell());
     for (QAbstractButton* arrow : m_arrows)
         arrow->setEnabled(r.arrowsEnabled());
     for (int step = 0; step < kStepCount; ++step) {
@@ -160,21 +160,21 @@ void GameScreen::sync()
     for (std::size_t i = 0; i < kContainers.size(); ++i)
         m_containers[i]->setVisible(r.containerShown(ContainerId(i)));
 
-    m_display->setText(r.display());
+    m_countdown->setText(r.countdownText());
     m_endLabel->setText(r.endMessage());
     m_endLabel->setVisible(r.endMessageShown());
-    m_fine->setVisible(r.fineShown());
-    m_ricomincia->setVisible(r.ricominciaShown());
+    m_exitButton->setVisible(r.exitButtonShown());
+    m_restartButton->setVisible(r.restartButtonShown());
 
-    m_messaggio->setText(r.messaggio());
-    m_messaggio->setVisible(r.messaggioShown());
-    m_contenitori->setText(r.contenitori());
-    m_contenitori->setVisible(r.contenitoriShown());
+    m_itemTextLabel->setText(r.itemText());
+    m_itemTextLabel->setVisible(r.itemTextShown());
+    m_praiseLabel->setText(r.praise());
+    m_praiseLabel->setVisible(r.praiseShown());
 
-    m_info->setVisible(r.rulesOpen());
-    m_chiudiInfo->setVisible(r.rulesOpen());
-    m_autori->setVisible(r.creditsOpen());
-    m_chiudiAutori->setVisible(r.creditsOpen());
+    m_rulesPanel->setVisible(r.rulesOpen());
+    m_closeRules->setVisible(r.rulesOpen());
+    m_creditsPanel->setVisible(r.creditsOpen());
+    m_closeCredits->setVisible(r.creditsOpen());
 
     for (const TimerRow& row : kTimers) {
         const std::size_t i = std::size_t(row.which);

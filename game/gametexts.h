@@ -7,7 +7,7 @@ namespace gametext {
 
 inline constexpr const char* kTimeOut = "PECCATO, IL TEMPO E' SCADUTO. DEVI ESSERE PIU' VELOCE.";
 inline constexpr const char* kCompleted = "COMPLIMENTI !!! HAI TERMINATO IL GIOCO CON UN TEMPO DA CAMPIONE";
-inline constexpr const char* kBlankDisplay = " ";
+inline constexpr const char* kBlankCountdown = " ";
 
 inline constexpr std::array<const char*, 4> kPraises{
     "GRAZIE, DESIDERAVO PROPRIO UNO SPUNTINO!",
@@ -16,10 +16,11 @@ inline constexpr std::array<const char*, 4> kPraises{
     "PERFETTO, SEI UN VERO ESPERTO NELLA RACCOLTA DIFFERENZIATA.",
 };
 
-inline constexpr const char* kVia = "VIA";
-inline constexpr const char* kPrendi = "PRENDI";
-inline constexpr const char* kAvanti = "AVANTI";
-inline constexpr const char* kPosa = "POSA";
+// The captions of the action buttons.
+inline constexpr const char* kGoCaption = "VIA";
+inline constexpr const char* kPickUpCaption = "PRENDI";
+inline constexpr const char* kNextCaption = "AVANTI";
+inline constexpr const char* kDropCaption = "POSA";
 
 // How to play, one paragraph.
 inline constexpr const char* kRules =

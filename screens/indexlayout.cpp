@@ -14,26 +14,26 @@ const WindowSpec kWindow{
 namespace {
 
 // ImageList1 holds the one image of the toolbar, kept at 16 x 16.
-constexpr const char* kImageEsci = ":/icons/esci_16.svg";
+constexpr const char* kExitImage = ":/icons/esci_16.svg";
 
 // 5 spaces, ESCI, 6 spaces: the caption sits a little left of the button's middle.
 constexpr std::array<ToolButtonSpec, 1> kToolButtons{{
-    {"     ESCI      ", kImageEsci},
+    {"     ESCI      ", kExitImage},
 }};
 
 // The title ends with a space.
-constexpr const char* kTitolo =
+constexpr const char* kTitle =
     "GIOCA CON MR. TUMBO E I SUOI AMICI PER IMPARARE LA RACCOLTA DIFFERENZIATA DEI RIFIUTI ";
 
 // The run of spaces pushes the second sentence onto its own line.
-constexpr const char* kCiao =
+constexpr const char* kGreeting =
     "Ciao, io sono Mr. Tumbo, il compostatore."
     // 23 spaces
     "                       "
     "Se vuoi conoscere i miei amici premi il pulsante a destra.";
 
 // One paragraph; the runs of spaces stand in for paragraph breaks.
-constexpr const char* kIstruzioni =
+constexpr const char* kRules =
     "In questo gioco vengono messe alla prova le tue doti di prontezza e abilità, oltre che la conoscenza "
     "dei diversi contenitori per la raccolta differenziata dei rifiuti."
     // 3 spaces
@@ -65,15 +65,15 @@ constexpr std::array<ControlSpec, 10> kControls{{
      .picture = ":/icons/notebook_32.svg", .pictureWidth = 32, .pictureHeight = 32,
      .tooltip = "INFORMAZIONI SUL GIOCO"},
     {.name = "lbl_ciao", .kind = ControlKind::Label, .box = {4920, 4200, 4575, 2055}, .back = kTransparent,
-     .fore = 0x00FF00, .fontPt = kLargePt, .caption = kCiao, .fontFamily = kGreetingFamily,
+     .fore = 0x00FF00, .fontPt = kLargePt, .caption = kGreeting, .fontFamily = kGreetingFamily,
      .fallbackFamily = kGreetingFallback},
     {.name = "lbl_istruzioni", .kind = ControlKind::Label, .box = {120, 1680, 4335, 6615}, .back = 0xFFFFC0,
-     .fontPt = 11.25, .caption = kIstruzioni, .visible = false, .sunken = true},
+     .fontPt = 11.25, .caption = kRules, .visible = false, .sunken = true},
     // The photograph is 250 x 319 pixels inside a 2-pixel sunken border.
     {.name = "img_mr_tumbo", .kind = ControlKind::Picture, .box = {480, 1920, 3810, 4845},
      .picture = ":/index/mr_tumbo.svg", .sunken = true},
     {.name = "lbl_titolo", .kind = ControlKind::Label, .box = {1320, 720, 9015, 1095}, .back = kTransparent,
-     .fore = 0xFFFFFF, .fontPt = kLargePt, .caption = kTitolo, .align = TextAlign::Centre},
+     .fore = 0xFFFFFF, .fontPt = kLargePt, .caption = kTitle, .align = TextAlign::Centre},
     {.name = "lbl_gioco1", .kind = ControlKind::Label, .box = {5760, 3120, 3975, 495}, .back = 0xFFFFC0,
      .fore = 0xFF0000, .fontPt = kLargePt, .caption = "MR. TUMBO and DUVOZAR", .align = TextAlign::Centre,
      .sunken = true},

@@ -93,7 +93,7 @@ inline int countColour(const QImage& image, const QRect& area, QRgb rgb)
 // Runs the countdown to its time-out, one tick at a time.
 inline void runOutOfTime(GameScreen& w)
 {
-    for (int i = 0; i < 200 && w.rules().secondiRimasti() > 0; ++i)
+    for (int i = 0; i < 200 && w.rules().secondsLeft() > 0; ++i)
         timertick::tick(w, timertick::kCountdown);
 }
 

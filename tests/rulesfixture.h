@@ -10,13 +10,13 @@ namespace rulesfixture {
 
 inline void walkTo(GameRules& rules, int target)
 {
-    while (rules.posizione() % 10 < target % 10)
+    while (rules.markerCell() % 10 < target % 10)
         rules.move(Direction::Up);
-    while (rules.posizione() % 10 > target % 10)
+    while (rules.markerCell() % 10 > target % 10)
         rules.move(Direction::Down);
-    while (rules.posizione() / 10 < target / 10)
+    while (rules.markerCell() / 10 < target / 10)
         rules.move(Direction::Left);
-    while (rules.posizione() / 10 > target / 10)
+    while (rules.markerCell() / 10 > target / 10)
         rules.move(Direction::Right);
 }
 

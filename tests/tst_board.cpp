@@ -17,7 +17,7 @@ void walkTo(GameRules& rules, int cell)
         rules.move(Direction::Up);
     for (int i = 0; i < cell / 10; ++i)
         rules.move(Direction::Left);
-    QCOMPARE(rules.posizione(), cell);
+    QCOMPARE(rules.markerCell(), cell);
 }
 
 GameRules startedGame()
@@ -85,7 +85,7 @@ void TestBoard::moveFromCell()
     GameRules rules = startedGame();
     walkTo(rules, start);
     rules.move(direction);
-    QCOMPARE(rules.posizione(), expected);
+    QCOMPARE(rules.markerCell(), expected);
 }
 
 // Exactly the ten cells of an edge refuse the move towards it.
@@ -107,7 +107,7 @@ void TestBoard::arrowsDoNothingBeforeVia()
     QVERIFY(!rules.arrowsEnabled());
     for (Direction d : {Direction::Up, Direction::Left, Direction::Down, Direction::Right})
         rules.move(d);
-    QCOMPARE(rules.posizione(), 0);
+    QCOMPARE(rules.markerCell(), 0);
 }
 
 void TestBoard::repeatedMovesStopAtTheEdge_data()
@@ -128,7 +128,7 @@ void TestBoard::repeatedMovesStopAtTheEdge()
     GameRules rules = startedGame();
     for (int i = 0; i < clicks; ++i)
         rules.move(direction);
-    QCOMPARE(rules.posizione(), expected);
+    QCOMPARE(rules.markerCell(), expected);
 }
 
 // Thousands of random moves never leave the board and always follow the rule.
@@ -138,12 +138,12 @@ void TestBoard::randomWalkStaysOnTheBoard()
     std::mt19937 generator(20261212);
     std::uniform_int_distribution<int> pick(0, 3);
     for (int i = 0; i < 5000; ++i) {
-        const int before = rules.posizione();
+        const int before = rules.markerCell();
         const auto d = static_cast<Direction>(pick(generator));
         rules.move(d);
-        QVERIFY(rules.posizione() >= 0 && rules.posizione() < kCellCount);
-        QCOMPARE(rules.posizione(), moved(before, d));
-        const int step = std::abs(rules.posizione() - before);
+        QVERIFY(rules.markerCell() >= 0 && rules.markerCell() < kCellCount);
+        QCOMPARE(rules.markerCell(), moved(before, d));
+        const int step = std::abs(rules.markerCell() - before);
         QVERIFY(step == 0 || step == 1 || step == 10);
     }
 }

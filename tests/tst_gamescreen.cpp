@@ -205,8 +205,8 @@ void TestGameScreen::windowAsDesigned()
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QCOMPARE(w.client()->palette().color(QPalette::Window), QColor(0x00, 0x80, 0x00));
-    QCOMPARE(w.rules().posizione(), 0);
-    QCOMPARE(w.rules().secondiRimasti(), 0);
+    QCOMPARE(w.rules().markerCell(), 0);
+    QCOMPARE(w.rules().secondsLeft(), 0);
 }
 
 void TestGameScreen::buttonsAsDesigned_data()
@@ -482,7 +482,7 @@ void TestGameScreen::drawingOrder()
         click(w, QStringLiteral("cmd_su"));
     for (int i = 0; i < 6; ++i)
         click(w, QStringLiteral("cmd_sinistra"));
-    QCOMPARE(w.rules().posizione(), 66);
+    QCOMPARE(w.rules().markerCell(), 66);
     QVERIFY(shown(w, QStringLiteral("img_banana")));
     const QRect marker = markerRect(66);
     const QImage smile = svgPixmap(QStringLiteral(":/icons/marker_32.svg"), QSize(32, 32), 1.0).toImage();
@@ -501,7 +501,7 @@ void TestGameScreen::drawingOrder()
         click(w, QStringLiteral("cmd_giu"));
     for (int i = 0; i < 1; ++i)
         click(w, QStringLiteral("cmd_destra"));
-    QCOMPARE(w.rules().posizione(), 55);
+    QCOMPARE(w.rules().markerCell(), 55);
     QVERIFY(countColour(grabClient(w), markerRect(55), 0xFFFF00) > 100);
     runOutOfTime(w);
     QVERIFY(shown(w, QStringLiteral("lbl_OK")));
@@ -555,11 +555,11 @@ void TestGameScreen::arrowClick()
         click(w, QStringLiteral("cmd_su"));
     for (int i = 0; i < start / 10; ++i)
         click(w, QStringLiteral("cmd_sinistra"));
-    QCOMPARE(w.rules().posizione(), start);
+    QCOMPARE(w.rules().markerCell(), start);
     const QImage before = grabClient(w);
 
     click(w, arrow);
-    QCOMPARE(w.rules().posizione(), expected);
+    QCOMPARE(w.rules().markerCell(), expected);
     QCOMPARE(visibleMembers(w, QStringLiteral("Image1"), 100), QStringList{QStringLiteral("Image1(%1)").arg(expected)});
     if (expected == start)
         QCOMPARE(grabClient(w), before);   // a refused move leaves the screen as it was
@@ -572,14 +572,14 @@ void TestGameScreen::arrowsDisabledUntilVia()
         QVERIFY(!button(w, str(arrow))->isEnabled());
         click(w, str(arrow));
     }
-    QCOMPARE(w.rules().posizione(), 0);
+    QCOMPARE(w.rules().markerCell(), 0);
     QCOMPARE(visibleMembers(w, QStringLiteral("Image1"), 100), QStringList{QStringLiteral("Image1(0)")});
     click(w, QStringLiteral("cmd_via"));
     for (const char* arrow : {"cmd_su", "cmd_sinistra", "cmd_giu", "cmd_destra"})
         QVERIFY(button(w, str(arrow))->isEnabled());
 }
 
-// After any sequence of clicks exactly one marker picture is visible: Image1(posizione).
+// After any sequence of clicks exactly one marker picture is visible, Image1 of the marker's cell.
 void TestGameScreen::randomClicksKeepOneMarker()
 {
     GameScreen& w = *m_screen;
@@ -590,7 +590,7 @@ void TestGameScreen::randomClicksKeepOneMarker()
     std::uniform_int_distribution<int> pick(0, 3);
     for (int i = 0; i < 3000; ++i) {
         click(w, arrows.at(pick(generator)));
-        const int cell = w.rules().posizione();
+        const int cell = w.rules().markerCell();
         QVERIFY(cell >= 0 && cell <= 99);
         if (i % 50 == 0 || i > 2950)
             QCOMPARE(visibleMembers(w, QStringLiteral("Image1"), 100), QStringList{QStringLiteral("Image1(%1)").arg(cell)});
@@ -607,7 +607,7 @@ void TestGameScreen::arrowKeysFollowTheButtons()
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QTest::keyClick(&w, Qt::Key_Up);
     QTest::keyClick(&w, Qt::Key_Left);
-    QCOMPARE(w.rules().posizione(), 0);
+    QCOMPARE(w.rules().markerCell(), 0);
     click(w, QStringLiteral("cmd_via"));
     const struct {
         Qt::Key key;
@@ -615,7 +615,7 @@ void TestGameScreen::arrowKeysFollowTheButtons()
     } presses[]{{Qt::Key_Up, 1}, {Qt::Key_Up, 2}, {Qt::Key_Left, 12}, {Qt::Key_Down, 11}, {Qt::Key_Right, 1}, {Qt::Key_Right, 1}};
     for (const auto& press : presses) {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, press.key);
-        QCOMPARE(w.rules().posizione(), press.expected);
+        QCOMPARE(w.rules().markerCell(), press.expected);
     }
     QCOMPARE(visibleMembers(w, QStringLiteral("Image1"), 100), QStringList{QStringLiteral("Image1(1)")});
 }
@@ -631,7 +631,7 @@ void TestGameScreen::clicksOnPicturesLabelsAndShapesDoNothing()
         QTest::mouseClick(w.client(), Qt::LeftButton, {}, target->geometry().center());
     }
     QTest::mouseClick(w.client(), Qt::LeftButton, {}, QPoint(1000, 700));
-    QCOMPARE(w.rules().posizione(), 0);
+    QCOMPARE(w.rules().markerCell(), 0);
     QCOMPARE(w.rules().stage(), GameRules::Stage::Seek);
     QCOMPARE(grabClient(w), before);
 }

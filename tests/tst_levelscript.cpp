@@ -134,17 +134,17 @@ void TestLevelScript::firstViaStartsWithoutPickingUp()
 {
     GameRules rules;
     QCOMPARE(rules.stage(), Stage::Ready);
-    QCOMPARE(rules.display(), QString());
+    QCOMPARE(rules.countdownText(), QString());
     QCOMPARE(rules.pickUpCaption(0), QStringLiteral("VIA"));
     rules.clickPickUp(0);
     QCOMPARE(rules.stage(), Stage::Seek);
-    QCOMPARE(rules.display(), QStringLiteral("200"));
-    QCOMPARE(rules.secondiRimasti(), 200);
+    QCOMPARE(rules.countdownText(), QStringLiteral("200"));
+    QCOMPARE(rules.secondsLeft(), 200);
     QVERIFY(rules.timerEnabled(Timer::Countdown));
     QVERIFY(rules.arrowsEnabled());
     QCOMPARE(rules.pickUpCaption(0), QStringLiteral("PRENDI"));
     QCOMPARE(shownItems(rules), QStringList{u"img_banana"_s});
-    QVERIFY(!rules.messaggioShown());
+    QVERIFY(!rules.itemTextShown());
 }
 
 // Every click on cmd_via sets the countdown back to 200, the one that picks up the banana too.
@@ -154,23 +154,23 @@ void TestLevelScript::everyViaRestartsTheCountdown()
     rules.clickPickUp(0);
     for (int i = 0; i < 37; ++i)
         rules.tick(Timer::Countdown);
-    QCOMPARE(rules.display(), QStringLiteral("163"));
+    QCOMPARE(rules.countdownText(), QStringLiteral("163"));
     const int starts = rules.timerStarts(Timer::Countdown);
     rules.clickPickUp(0);
-    QCOMPARE(rules.display(), QStringLiteral("200"));
+    QCOMPARE(rules.countdownText(), QStringLiteral("200"));
     QCOMPARE(rules.timerStarts(Timer::Countdown), starts + 1);
     walkTo(rules, 66);
     rules.tick(Timer::Countdown);
     rules.clickPickUp(0);
     QCOMPARE(rules.stage(), Stage::Carry);
-    QCOMPARE(rules.display(), QStringLiteral("200"));
-    QCOMPARE(rules.messaggio(), QStringLiteral("UNA BUCCIA DI BANANA"));
+    QCOMPARE(rules.countdownText(), QStringLiteral("200"));
+    QCOMPARE(rules.itemText(), QStringLiteral("UNA BUCCIA DI BANANA"));
     // No other action button touches the countdown.
     rules.tick(Timer::Countdown);
     walkTo(rules, 4);
     rules.clickDrop(0);
     rules.clickPickUp(1);
-    QCOMPARE(rules.display(), QStringLiteral("199"));
+    QCOMPARE(rules.countdownText(), QStringLiteral("199"));
 }
 
 // Step by step along the script: buttons, captions, items, texts and containers.
@@ -200,13 +200,13 @@ void TestLevelScript::wholeGameFollowsTheScript()
         QVERIFY(shownItems(rules).isEmpty());
         QVERIFY(rules.dropVisible(k) && !rules.pickUpVisible(k));
         QCOMPARE(visibleActionCount(rules), 1);
-        QVERIFY(rules.messaggioShown());
-        QCOMPARE(rules.messaggio(), str(step.text));
+        QVERIFY(rules.itemTextShown());
+        QCOMPARE(rules.itemText(), str(step.text));
 
         walkTo(rules, step.dropCell);
         rules.clickDrop(k);
-        QVERIFY(rules.contenitoriShown());
-        QCOMPARE(rules.contenitori(), kPraises[k % 4]);
+        QVERIFY(rules.praiseShown());
+        QCOMPARE(rules.praise(), kPraises[k % 4]);
         QVERIFY(!rules.dropVisible(k));
         rules.tick(Timer::Countdown);
     }
@@ -214,9 +214,9 @@ void TestLevelScript::wholeGameFollowsTheScript()
     QCOMPARE(visibleActionCount(rules), 0);
     QVERIFY(rules.endMessageShown());
     QCOMPARE(rules.endMessage(), kCompleted);
-    QVERIFY(rules.fineShown() && !rules.ricominciaShown());
+    QVERIFY(rules.exitButtonShown() && !rules.restartButtonShown());
     QVERIFY(!rules.timerEnabled(Timer::Countdown));
-    QCOMPARE(rules.display(), QString::number(200 - 23));
+    QCOMPARE(rules.countdownText(), QString::number(200 - 23));
 }
 
 void TestLevelScript::wrongDropChangesNothing_data()
@@ -240,19 +240,19 @@ void TestLevelScript::wrongDropChangesNothing()
     QFETCH(int, cell);
     GameRules rules;
     playUpTo(rules, step);
-    rules.tick(Timer::Contenitori);   // the last praise has gone
+    rules.tick(Timer::Praise);   // the last praise has gone
     rules.clickPickUp(step);
     walkTo(rules, designStep(step).pickUpCell);
     rules.clickPickUp(step);
     walkTo(rules, cell);
-    const int praiseStarts = rules.timerStarts(Timer::Contenitori);
+    const int praiseStarts = rules.timerStarts(Timer::Praise);
 
     rules.clickDrop(step);
     QCOMPARE(rules.stage(), Stage::Carry);
     QCOMPARE(rules.step(), step);
     QVERIFY(rules.dropVisible(step));
-    QVERIFY(!rules.contenitoriShown());
-    QCOMPARE(rules.timerStarts(Timer::Contenitori), praiseStarts);
+    QVERIFY(!rules.praiseShown());
+    QCOMPARE(rules.timerStarts(Timer::Praise), praiseStarts);
     QVERIFY(!rules.endMessageShown());
 }
 
@@ -265,7 +265,7 @@ void TestLevelScript::avantiOnTheItemCellPicksItUpAtOnce()
     QCOMPARE(rules.stage(), Stage::Carry);
     QVERIFY(!shownItems(rules).contains(u"img_bicchiere"_s));
     QVERIFY(rules.dropVisible(2));
-    QCOMPARE(rules.messaggio(), QStringLiteral("UN CALICE DI CRISTALLO ROTTO"));
+    QCOMPARE(rules.itemText(), QStringLiteral("UN CALICE DI CRISTALLO ROTTO"));
     // The containers of a phase still change on such a click.
     GameRules later;
     playUpTo(later, 10);
@@ -279,7 +279,7 @@ void TestLevelScript::avantiRightAfterADropOnlyShowsTheItem()
 {
     GameRules rules;
     playUpTo(rules, 5);
-    QCOMPARE(rules.posizione(), designStep(4).dropCell);
+    QCOMPARE(rules.markerCell(), designStep(4).dropCell);
     rules.clickPickUp(5);
     QCOMPARE(rules.stage(), Stage::Seek);
     QCOMPARE(rules.pickUpCaption(5), QStringLiteral("PRENDI"));
@@ -294,7 +294,7 @@ void TestLevelScript::plateServesTwoSteps()
     QCOMPARE(shownItems(rules), QStringList{u"img_piatto"_s});
     walkTo(rules, 83);
     rules.clickPickUp(6);
-    QCOMPARE(rules.messaggio(), QStringLiteral("UN PIATTO ROTTO"));
+    QCOMPARE(rules.itemText(), QStringLiteral("UN PIATTO ROTTO"));
     QVERIFY(!shownItems(rules).contains(u"img_piatto"_s));
     walkTo(rules, 7);
     rules.clickDrop(6);
@@ -311,7 +311,7 @@ void TestLevelScript::plateServesTwoSteps()
     QCOMPARE(shownItems(rules), QStringList{u"img_piatto"_s});
     walkTo(rules, 83);
     rules.clickPickUp(15);
-    QCOMPARE(rules.messaggio(), QStringLiteral("UN PIATTO DI CERAMICA"));
+    QCOMPARE(rules.itemText(), QStringLiteral("UN PIATTO DI CERAMICA"));
 }
 
 // A repeated click on a phase's button sets the same containers again.
@@ -335,7 +335,7 @@ void TestLevelScript::onlyTheVisibleActionButtonActs()
     rules.clickPickUp(3);
     rules.clickDrop(0);
     QCOMPARE(rules.stage(), Stage::Ready);
-    QCOMPARE(rules.display(), QString());
+    QCOMPARE(rules.countdownText(), QString());
     playUpTo(rules, 4);
     walkTo(rules, designStep(5).pickUpCell);
     rules.clickPickUp(5);
@@ -349,9 +349,9 @@ void TestLevelScript::arrowsMoveAfterTheEnd()
     GameRules rules;
     playUpTo(rules, kStepCount);
     QCOMPARE(rules.stage(), Stage::Finished);
-    const int before = rules.posizione();
+    const int before = rules.markerCell();
     rules.move(Direction::Down);
-    QCOMPARE(rules.posizione(), before - 1);
+    QCOMPARE(rules.markerCell(), before - 1);
 }
 
 // The display counts the ticks down from 200 in plain digits.
@@ -359,13 +359,13 @@ void TestLevelScript::countdownCountsTicks()
 {
     GameRules rules;
     rules.tick(Timer::Countdown);   // before VIA nothing counts
-    QCOMPARE(rules.display(), QString());
-    QCOMPARE(rules.secondiRimasti(), 0);
+    QCOMPARE(rules.countdownText(), QString());
+    QCOMPARE(rules.secondsLeft(), 0);
     rules.clickPickUp(0);
     QStringList seen;
     for (int i = 0; i < 199; ++i) {
         rules.tick(Timer::Countdown);
-        seen << rules.display();
+        seen << rules.countdownText();
     }
     QCOMPARE(seen.first(), QStringLiteral("199"));
     QCOMPARE(seen.at(189), QStringLiteral("10"));
@@ -380,16 +380,16 @@ void TestLevelScript::timeOutBlanksTheDisplayAndOffersBothButtons()
     rules.clickPickUp(0);
     for (int i = 0; i < 200; ++i)
         rules.tick(Timer::Countdown);
-    QCOMPARE(rules.secondiRimasti(), 0);
-    QCOMPARE(rules.display(), QStringLiteral(" "));
+    QCOMPARE(rules.secondsLeft(), 0);
+    QCOMPARE(rules.countdownText(), QStringLiteral(" "));
     QVERIFY(!rules.timerEnabled(Timer::Countdown));
     QVERIFY(rules.endMessageShown());
     QCOMPARE(rules.endMessage(), kTimeOut);
-    QVERIFY(rules.fineShown() && rules.ricominciaShown());
+    QVERIFY(rules.exitButtonShown() && rules.restartButtonShown());
     // The countdown never runs below 0: a stray tick changes nothing.
     rules.tick(Timer::Countdown);
-    QCOMPARE(rules.secondiRimasti(), 0);
-    QCOMPARE(rules.display(), QStringLiteral(" "));
+    QCOMPARE(rules.secondsLeft(), 0);
+    QCOMPARE(rules.countdownText(), QStringLiteral(" "));
     // The time-out neither changes the stage nor stops the buttons.
     QCOMPARE(rules.stage(), Stage::Seek);
     QVERIFY(rules.pickUpVisible(0) && rules.arrowsEnabled());
@@ -402,19 +402,19 @@ void TestLevelScript::playGoesOnAfterATimeOut()
     playUpTo(rules, 3);
     for (int i = 0; i < 200; ++i)
         rules.tick(Timer::Countdown);
-    QVERIFY(rules.ricominciaShown());
+    QVERIFY(rules.restartButtonShown());
     for (int k = 3; k < kStepCount; ++k) {
         rules.clickPickUp(k);
         walkTo(rules, designStep(k).pickUpCell);
         rules.clickPickUp(k);
-        QVERIFY(rules.messaggioShown());   // shown beneath the end message
+        QVERIFY(rules.itemTextShown());   // shown beneath the end message
         walkTo(rules, designStep(k).dropCell);
         rules.clickDrop(k);
     }
     QCOMPARE(rules.stage(), Stage::Finished);
     QCOMPARE(rules.endMessage(), kCompleted);
-    QVERIFY(rules.fineShown() && rules.ricominciaShown());
-    QCOMPARE(rules.display(), QStringLiteral(" "));
+    QVERIFY(rules.exitButtonShown() && rules.restartButtonShown());
+    QCOMPARE(rules.countdownText(), QStringLiteral(" "));
 }
 
 void TestLevelScript::secondTimeOut()
@@ -424,14 +424,14 @@ void TestLevelScript::secondTimeOut()
     for (int i = 0; i < 200; ++i)
         rules.tick(Timer::Countdown);
     rules.clickPickUp(0);   // the banana is still there: PRENDI starts the countdown again
-    QCOMPARE(rules.display(), QStringLiteral("200"));
+    QCOMPARE(rules.countdownText(), QStringLiteral("200"));
     QVERIFY(rules.timerEnabled(Timer::Countdown));
-    QVERIFY(rules.endMessageShown() && rules.fineShown() && rules.ricominciaShown());
+    QVERIFY(rules.endMessageShown() && rules.exitButtonShown() && rules.restartButtonShown());
     for (int i = 0; i < 199; ++i)
         rules.tick(Timer::Countdown);
-    QCOMPARE(rules.display(), QStringLiteral("1"));
+    QCOMPARE(rules.countdownText(), QStringLiteral("1"));
     rules.tick(Timer::Countdown);
-    QCOMPARE(rules.display(), QStringLiteral(" "));
+    QCOMPARE(rules.countdownText(), QStringLiteral(" "));
     QVERIFY(!rules.timerEnabled(Timer::Countdown));
     QCOMPARE(rules.endMessage(), kTimeOut);
 }
@@ -447,20 +447,20 @@ void TestLevelScript::completionKeepsTheSecondsLeft()
     rules.clickPickUp(kLastStep);
     walkTo(rules, designStep(kLastStep).dropCell);
     rules.clickDrop(kLastStep);
-    QCOMPARE(rules.display(), QStringLiteral("142"));
+    QCOMPARE(rules.countdownText(), QStringLiteral("142"));
     QVERIFY(!rules.timerEnabled(Timer::Countdown));
     rules.tick(Timer::Countdown);
-    QCOMPARE(rules.display(), QStringLiteral("142"));
-    QVERIFY(rules.fineShown() && !rules.ricominciaShown());
+    QCOMPARE(rules.countdownText(), QStringLiteral("142"));
+    QVERIFY(rules.exitButtonShown() && !rules.restartButtonShown());
     // The praise of the last drop is made visible too, under the end message.
-    QVERIFY(rules.contenitoriShown());
+    QVERIFY(rules.praiseShown());
 }
 
 void TestLevelScript::messageHiddenByItsOwnTimer_data()
 {
     QTest::addColumn<int>("which");
-    QTest::newRow("item text, Timer1") << int(Timer::Messaggio);
-    QTest::newRow("praise, Timer2") << int(Timer::Contenitori);
+    QTest::newRow("item text, Timer1") << int(Timer::ItemText);
+    QTest::newRow("praise, Timer2") << int(Timer::Praise);
 }
 
 // Each label disappears on its own timer's first tick; the other label and timer stay.
@@ -468,22 +468,22 @@ void TestLevelScript::messageHiddenByItsOwnTimer()
 {
     QFETCH(int, which);
     const auto timer = static_cast<Timer>(which);
-    const Timer other = timer == Timer::Messaggio ? Timer::Contenitori : Timer::Messaggio;
+    const Timer other = timer == Timer::ItemText ? Timer::Praise : Timer::ItemText;
     GameRules rules;
     playUpTo(rules, 1);
     rules.clickPickUp(1);
     walkTo(rules, designStep(1).pickUpCell);
     rules.clickPickUp(1);   // item text shown; the praise of step 0 is still shown too
-    QVERIFY(rules.messaggioShown() && rules.contenitoriShown());
-    auto shownOf = [&](Timer t) { return t == Timer::Messaggio ? rules.messaggioShown() : rules.contenitoriShown(); };
-    const QString caption = timer == Timer::Messaggio ? rules.messaggio() : rules.contenitori();
+    QVERIFY(rules.itemTextShown() && rules.praiseShown());
+    auto shownOf = [&](Timer t) { return t == Timer::ItemText ? rules.itemTextShown() : rules.praiseShown(); };
+    const QString caption = timer == Timer::ItemText ? rules.itemText() : rules.praise();
 
     rules.tick(timer);
     QVERIFY(!shownOf(timer));
     QVERIFY(!rules.timerEnabled(timer));
     QVERIFY(shownOf(other));
     QVERIFY(rules.timerEnabled(other));
-    QCOMPARE(timer == Timer::Messaggio ? rules.messaggio() : rules.contenitori(), caption);   // kept while hidden
+    QCOMPARE(timer == Timer::ItemText ? rules.itemText() : rules.praise(), caption);   // kept while hidden
     rules.tick(timer);   // a disabled timer does nothing
     QVERIFY(shownOf(other));
 }
@@ -493,37 +493,37 @@ void TestLevelScript::captionReplacedWhileShown()
     int praise = 0;
     GameRules rules([&praise] { return praise; });
     playUpTo(rules, 1);
-    QCOMPARE(rules.contenitori(), kPraises[0]);
-    const int starts = rules.timerStarts(Timer::Contenitori);
+    QCOMPARE(rules.praise(), kPraises[0]);
+    const int starts = rules.timerStarts(Timer::Praise);
     praise = 3;
     rules.clickPickUp(1);
     walkTo(rules, designStep(1).pickUpCell);
     rules.clickPickUp(1);
-    QCOMPARE(rules.messaggio(), QStringLiteral("UNA BOTTIGLIA DI VETRO"));
+    QCOMPARE(rules.itemText(), QStringLiteral("UNA BOTTIGLIA DI VETRO"));
     walkTo(rules, designStep(1).dropCell);
     rules.clickDrop(1);   // before Timer2 has ticked
-    QVERIFY(rules.contenitoriShown());
-    QCOMPARE(rules.contenitori(), kPraises[3]);
-    QCOMPARE(rules.timerStarts(Timer::Contenitori), starts + 1);
+    QVERIFY(rules.praiseShown());
+    QCOMPARE(rules.praise(), kPraises[3]);
+    QCOMPARE(rules.timerStarts(Timer::Praise), starts + 1);
     rules.clickPickUp(2);
     walkTo(rules, designStep(2).pickUpCell);
     rules.clickPickUp(2);   // before Timer1 has ticked
-    QCOMPARE(rules.messaggio(), QStringLiteral("UN CALICE DI CRISTALLO ROTTO"));
-    rules.tick(Timer::Messaggio);
-    QVERIFY(!rules.messaggioShown());
+    QCOMPARE(rules.itemText(), QStringLiteral("UN CALICE DI CRISTALLO ROTTO"));
+    rules.tick(Timer::ItemText);
+    QVERIFY(!rules.itemTextShown());
 }
 
 void TestLevelScript::wrongDropLeavesThePraiseTimerAlone()
 {
     GameRules rules;
     playUpTo(rules, 1);
-    rules.tick(Timer::Contenitori);
+    rules.tick(Timer::Praise);
     rules.clickPickUp(1);
     walkTo(rules, designStep(1).pickUpCell);
     rules.clickPickUp(1);
     rules.clickDrop(1);
-    QVERIFY(!rules.timerEnabled(Timer::Contenitori));
-    QVERIFY(!rules.contenitoriShown());
+    QVERIFY(!rules.timerEnabled(Timer::Praise));
+    QVERIFY(!rules.praiseShown());
 }
 
 QTEST_GUILESS_MAIN(TestLevelScript)

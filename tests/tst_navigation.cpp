@@ -234,15 +234,15 @@ void TestNavigation::ricominciaAfterATimeOutGivesAFreshGame()
     click(*game, QStringLiteral("cmd_via"));
     for (int i = 0; i < 5; ++i)
         click(*game, QStringLiteral("cmd_su"));
-    QCOMPARE(game->rules().posizione(), 5);
+    QCOMPARE(game->rules().markerCell(), 5);
     act(nav, Action::Ricomincia);
     settle();
 
     auto* fresh = static_cast<GameScreen*>(nav.current());
     QVERIFY(fresh != game);
     QCOMPARE(visibleScreens().size(), 1);
-    QCOMPARE(fresh->rules().posizione(), 0);
-    QCOMPARE(fresh->rules().secondiRimasti(), 0);
+    QCOMPARE(fresh->rules().markerCell(), 0);
+    QCOMPARE(fresh->rules().secondsLeft(), 0);
     QCOMPARE(visibleMembers(*fresh, QStringLiteral("Image1"), 100), QStringList{QStringLiteral("Image1(0)")});
     QCOMPARE(label(*fresh, QStringLiteral("lbl_cronometro"))->text(), QString());
     QVERIFY(!timertick::timer(*fresh, timertick::kCountdown)->isActive());
@@ -255,7 +255,7 @@ void TestNavigation::ricominciaAfterATimeOutGivesAFreshGame()
     click(*fresh, QStringLiteral("cmd_via"));
     QCOMPARE(label(*fresh, QStringLiteral("lbl_cronometro"))->text(), QStringLiteral("200"));
     click(*fresh, QStringLiteral("cmd_sinistra"));
-    QCOMPARE(fresh->rules().posizione(), 10);
+    QCOMPARE(fresh->rules().markerCell(), 10);
 }
 
 QTEST_MAIN(TestNavigation)

@@ -222,10 +222,10 @@ public:
             QDebug(&detail) << "program:" << program << "model:" << model;
             return Mismatch{key, detail};
         };
-        if (r.posizione() != m.posizione())
-            return differ(QStringLiteral("posizione"), r.posizione(), m.posizione());
-        if (r.secondiRimasti() != m.secondiRimasti())
-            return differ(QStringLiteral("secondi_rimasti"), r.secondiRimasti(), m.secondiRimasti());
+        if (r.markerCell() != m.posizione())
+            return differ(QStringLiteral("posizione"), r.markerCell(), m.posizione());
+        if (r.secondsLeft() != m.secondiRimasti())
+            return differ(QStringLiteral("secondi_rimasti"), r.secondsLeft(), m.secondiRimasti());
         for (ModelTimer t : kTimers)
             if (timertick::timer(*m_screen, timerName(t))->isActive() != m.timerEnabled(t))
                 return differ(QLatin1String(timerName(t)) + QStringLiteral(".enabled"),

@@ -159,7 +159,7 @@ void TestRoundTrips::ricominciaAfterTimeOut()
         click(*game, QStringLiteral("cmd_via"));
         for (int i = 0; i < 200; ++i)
             timertick::tick(*game, timertick::kCountdown);
-        QCOMPARE(game->rules().secondiRimasti(), 0);
+        QCOMPARE(game->rules().secondsLeft(), 0);
         QVERIFY(shown(*game, QStringLiteral("cmd_ricomincia")));
         click(*game, QStringLiteral("cmd_ricomincia"));
         expectOnly(nav, Screen::Game);

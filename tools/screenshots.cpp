@@ -43,7 +43,7 @@ void click(DesignWindow& w, const char* name)
 
 void walkTo(GameScreen& w, int target)
 {
-    auto cell = [&] { return w.rules().posizione(); };
+    auto cell = [&] { return w.rules().markerCell(); };
     while (cell() % 10 < target % 10)
         click(w, "cmd_su");
     while (cell() % 10 > target % 10)
