@@ -114,6 +114,9 @@ void DesignWindow::showAsDesigned()
         move(area.topLeft());
     }
     showMaximized();
+    // A window manager hands the focus to a new window; without one nobody does, and the
+    // keys would go on to the screen that has just closed.
+    activateWindow();
     // The window system takes a while to map a new window and ask for its first paint: the
     // visible labels lay out their text meanwhile instead of in that paint.
     for (DesignLabel* label : m_client->findChildren<DesignLabel*>(Qt::FindDirectChildrenOnly))

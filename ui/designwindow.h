@@ -38,7 +38,7 @@ public:
     QWidget* control(const QString& name) const { return m_controls.value(name); }
     template <class T> T* control(const QString& name) const { return qobject_cast<T*>(control(name)); }
 
-    // Centres the restored window on the screen and shows it maximized.
+    // Centres the restored window on the screen and shows it maximized, with the keyboard focus.
     void showAsDesigned();
 
 signals:

@@ -16,9 +16,10 @@ trap e2e_cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 note() { echo "-- $*"; }
 
-# Starts Xvfb on a free display number and openbox on it. Without -noreset, Xvfb starts
-# over each time its last client leaves (xdpyinfo, just below): on a busy machine openbox,
-# connecting at that moment, was turned away ("Failed to open the display").
+# Starts Xvfb on a free display number and openbox on it, or with --no-window-manager
+# Xvfb alone. Without -noreset, Xvfb starts over each time its last client leaves (xdpyinfo,
+# just below): on a busy machine openbox, connecting at that moment, was turned away
+# ("Failed to open the display").
 start_display() {
     local n
     for n in $(seq 90 140); do
@@ -31,6 +32,7 @@ start_display() {
             sleep 0.1
         done
         xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on :$n"
+        [ "${1:-}" = --no-window-manager ] && return 0
         openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
         E2E_PIDS="$E2E_PIDS $!"
         for _ in $(seq 1 300); do

@@ -1,0 +1,39 @@
+#!/bin/bash
+# With no window manager nobody hands the keyboard focus to a window: each screen, the first
+# and every one that opens after a move, takes it itself, so that its keys work at once.
+. "$(dirname "$0")/lib.sh"
+start_display --no-window-manager
+
+INDEX="A che gioco giochiamo?"
+GAME="Mr.Tumbo & Duvozar"
+FRIENDS="Gli amici di Mr. Tumbo"
+
+# Real key presses: they go to the window that holds the X server's focus.
+key() { xdotool key --clearmodifiers "$@"; }
+
+# Waits until the open screen holds the keyboard focus.
+expect_focus() {
+    local focus=""
+    for _ in $(seq 1 50); do
+        focus=$(xdotool getwindowfocus 2>/dev/null)
+        [ "$focus" = "$(current_window)" ] && break
+        sleep 0.1
+    done
+    [ "$focus" = "$(current_window)" ] || fail "'$1' does not hold the keyboard focus (window $focus does)"
+    note "'$1' holds the keyboard focus"
+}
+
+start_game
+expect_only_window "$INDEX"
+expect_focus "$INDEX"
+click_control "$(current_window)" 9840 4440 975 975    # cmd_amici
+expect_only_window "$FRIENDS"
+expect_focus "$FRIENDS"
+key F2                                                  # back to the index
+expect_only_window "$INDEX"
+expect_focus "$INDEX"
+key Return                                              # cmd_gioco1 holds the focus
+expect_only_window "$GAME"
+expect_focus "$GAME"
+key Tab Return                                          # past VIA to the toolbar's ESCI
+expect_exit_ok
