@@ -79,16 +79,19 @@ constexpr ControlSpec label(const LabelRow& row)
             .sunken = true, .fitted = row.fitted};
 }
 
-// Every board picture lies inside the tile of its cell.
-constexpr bool insideItsTile(const BoardPicture& picture)
+// Every board picture lies on whole pixels inside the tile of its cell.
+constexpr bool placedInItsTile(const BoardPicture& picture)
 {
     const TwipRect tile = tileBox(picture.cell);
     const TwipRect& box = picture.box;
-    return box.left >= tile.left && box.top >= tile.top && box.left + box.width <= tile.left + tile.width
-        && box.top + box.height <= tile.top + tile.height;
+    return box.onPixelGrid() && box.left >= tile.left && box.top >= tile.top
+        && box.left + box.width <= tile.left + tile.width && box.top + box.height <= tile.top + tile.height;
 }
-static_assert(std::ranges::all_of(kContainers, [](const Container& c) { return insideItsTile(c.picture); }));
-static_assert(std::ranges::all_of(kItems, insideItsTile));
+static_assert(std::ranges::all_of(kContainers, [](const Container& c) { return placedInItsTile(c.picture); }));
+static_assert(std::ranges::all_of(kItems, placedInItsTile));
+static_assert(std::ranges::all_of(kOverlayLabels, [](const LabelRow& row) { return row.box.onPixelGrid(); }));
+static_assert(std::ranges::all_of(kEndLabels, [](const LabelRow& row) { return row.box.onPixelGrid(); }));
+static_assert(std::ranges::all_of(kMessageLabels, [](const LabelRow& row) { return row.box.onPixelGrid(); }));
 
 ControlSpec boardPicture(const BoardPicture& picture, bool shown)
 {

@@ -1,5 +1,6 @@
 #include "screens/friendslayout.h"
 
+#include <algorithm>
 #include <array>
 
 namespace friendslayout {
@@ -122,6 +123,9 @@ constexpr std::array<MenuCommand, 2> kFileCommands{{
     {kIndexCommand, "&TORNA ALL'INDICE", Qt::Key_F2},
     {kExitCommand, "&ESCI", Qt::Key_F4},
 }};
+
+// A place off the pixel grid would be cut to the pixel on its left: a typo in the table.
+static_assert(std::ranges::all_of(kControls, [](const ControlSpec& c) { return c.box.onPixelGrid(); }));
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "screens/indexlayout.h"
 
+#include <algorithm>
 #include <array>
 
 namespace indexlayout {
@@ -87,6 +88,9 @@ constexpr std::array<AccessibleText, 2> kAccessibleTexts{{
     {"cmd_amici", "Riciclaggio", "Gli amici di Mr. Tumbo"},
     {"img_mr_tumbo", "Mr. Tumbo"},
 }};
+
+// A place off the pixel grid would be cut to the pixel on its left: a typo in the table.
+static_assert(std::ranges::all_of(kControls, [](const ControlSpec& c) { return c.box.onPixelGrid(); }));
 
 } // namespace
 

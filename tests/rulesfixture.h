@@ -20,17 +20,17 @@ inline void walkTo(GameRules& rules, int target)
         rules.move(Direction::Right);
 }
 
-// The design's step table, as the reference model holds it.
-inline const gamemodel::StepRow& designStep(int k) { return gamemodel::stepTable()[std::size_t(k)]; }
+// A step of the script as the reference model holds it.
+inline const gamemodel::StepRow& modelStep(int k) { return gamemodel::stepTable()[std::size_t(k)]; }
 
 // Plays steps 0 .. step-1 completely, leaving the game in Next step (or Seek 0 for step 0).
 inline void playUpTo(GameRules& rules, int step)
 {
     for (int k = 0; k < step; ++k) {
         rules.clickPickUp(k);
-        walkTo(rules, designStep(k).pickUpCell);
+        walkTo(rules, modelStep(k).pickUpCell);
         rules.clickPickUp(k);
-        walkTo(rules, designStep(k).dropCell);
+        walkTo(rules, modelStep(k).dropCell);
         rules.clickDrop(k);
     }
 }

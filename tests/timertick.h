@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QTimer>
 
-// Drives the game screen's own timers, found by their design names, one tick at a time.
+// Drives the game screen's own timers, found by their object names, one tick at a time.
 namespace timertick {
 
 inline constexpr const char* kItemText = "Timer1";    // hides the item's text

@@ -27,7 +27,7 @@ enum class Kind {
 constexpr QRgb kBoardGrey = 0xE4E4E4;
 constexpr QRgb kBoardGreyDark = 0xD6D6D6;
 
-// Every picture of the program at its size in pixels, as the screens' designs give them.
+// Every picture of the program at its size in pixels, as the screens are drawn.
 struct Asset {
     const char* resource;
     Kind kind;

@@ -31,7 +31,7 @@ const QList<Phase> kPhases{
 const QStringList kAllContainers{"img_composter", "img_vetro", "img_pattumiera", "img_cont_carta",
                                  "img_cont_plastica", "img_cont_medicine", "img_cont_pile", "img_cont_lattine"};
 
-const gamemodel::StepRow& designStep(int k) { return gamemodel::stepTable()[std::size_t(k)]; }
+const gamemodel::StepRow& modelStep(int k) { return gamemodel::stepTable()[std::size_t(k)]; }
 
 const QString kCompleted = QStringLiteral("COMPLIMENTI !!! HAI TERMINATO IL GIOCO CON UN TEMPO DA CAMPIONE");
 const QString kTimeOut = QStringLiteral("PECCATO, IL TEMPO E' SCADUTO. DEVI ESSERE PIU' VELOCE.");
@@ -97,7 +97,7 @@ void walkTo(GameScreen& w, int target)
 void playSteps(GameScreen& w, int end, int first = 0)
 {
     for (int k = first; k < end; ++k) {
-        const gamemodel::StepRow& s = designStep(k);
+        const gamemodel::StepRow& s = modelStep(k);
         click(w, str(s.pickUp));
         walkTo(w, s.pickUpCell);
         click(w, str(s.pickUp));
@@ -145,7 +145,7 @@ void TestGamePlay::wholeGameByClicks()
     GameScreen& w = *m_screen;
     int ticks = 0;
     for (int k = 0; k < gamemodel::kSteps; ++k) {
-        const gamemodel::StepRow& s = designStep(k);
+        const gamemodel::StepRow& s = modelStep(k);
         const QString pickUp = str(s.pickUp);
         const QString drop = str(s.drop);
         const QString item = str(s.item);
@@ -232,7 +232,7 @@ void TestGamePlay::labelsHideOnTheirOwnTimers()
     GameScreen& w = *m_screen;
     playSteps(w, 1);
     click(w, QStringLiteral("cmd_prendi1"));
-    walkTo(w, designStep(1).pickUpCell);
+    walkTo(w, modelStep(1).pickUpCell);
     click(w, QStringLiteral("cmd_prendi1"));
     QVERIFY(shown(w, QStringLiteral("lbl_messaggio")) && shown(w, QStringLiteral("lbl_contenitori")));
     // The real timers, run by the event loop: the item text after 2.5 s, the praise after 3 s.
@@ -248,7 +248,7 @@ void TestGamePlay::itemTextLiesOverThePraise()
     GameScreen& w = *m_screen;
     playSteps(w, 1);
     click(w, QStringLiteral("cmd_prendi1"));
-    walkTo(w, designStep(1).pickUpCell);
+    walkTo(w, modelStep(1).pickUpCell);
     click(w, QStringLiteral("cmd_prendi1"));
     const QRect praise = label(w, QStringLiteral("lbl_contenitori"))->geometry();
     const QRect item = label(w, QStringLiteral("lbl_messaggio"))->geometry();
@@ -282,7 +282,7 @@ void TestGamePlay::fittedLabelGrowsToItsWidestWord()
     DesignLabel* item = label(w, QStringLiteral("lbl_messaggio"));
     playSteps(w, 18);
     click(w, QStringLiteral("cmd_prendi18"));
-    walkTo(w, designStep(18).pickUpCell);
+    walkTo(w, modelStep(18).pickUpCell);
     click(w, QStringLiteral("cmd_prendi18"));
     QCOMPARE(item->text(), QStringLiteral("UN FLACONCINO DI GOCCE PER IL MAL D'ORECCHIE"));
     QCOMPARE(item->pos(), QPoint(282, 240));

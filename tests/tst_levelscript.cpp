@@ -21,7 +21,7 @@ const QString kPraises[]{
     u"PERFETTO, SEI UN VERO ESPERTO NELLA RACCOLTA DIFFERENZIATA."_s,
 };
 
-// The design's names of the containers and items the rules speak of.
+// The object names of the containers and items the rules speak of.
 constexpr std::pair<ContainerId, const char*> kContainerNames[]{
     {ContainerId::Composter, "img_composter"},       {ContainerId::GlassBank, "img_vetro"},
     {ContainerId::Bin, "img_pattumiera"},            {ContainerId::PaperBin, "img_cont_carta"},
@@ -179,7 +179,7 @@ void TestLevelScript::wholeGameFollowsTheScript()
     int praise = 0;
     GameRules rules([&praise] { return praise++ % 4; });
     for (int k = 0; k < kStepCount; ++k) {
-        const gamemodel::StepRow& step = designStep(k);
+        const gamemodel::StepRow& step = modelStep(k);
         QCOMPARE(visibleActionCount(rules), 1);
         QVERIFY(rules.pickUpVisible(k));
         QCOMPARE(rules.pickUpCaption(k), k == 0 ? QStringLiteral("VIA") : QStringLiteral("AVANTI"));
@@ -242,7 +242,7 @@ void TestLevelScript::wrongDropChangesNothing()
     playUpTo(rules, step);
     rules.tick(Timer::Praise);   // the last praise has gone
     rules.clickPickUp(step);
-    walkTo(rules, designStep(step).pickUpCell);
+    walkTo(rules, modelStep(step).pickUpCell);
     rules.clickPickUp(step);
     walkTo(rules, cell);
     const int praiseStarts = rules.timerStarts(Timer::Praise);
@@ -260,7 +260,7 @@ void TestLevelScript::avantiOnTheItemCellPicksItUpAtOnce()
 {
     GameRules rules;
     playUpTo(rules, 2);
-    walkTo(rules, designStep(2).pickUpCell);
+    walkTo(rules, modelStep(2).pickUpCell);
     rules.clickPickUp(2);
     QCOMPARE(rules.stage(), Stage::Carry);
     QVERIFY(!shownItems(rules).contains(u"img_bicchiere"_s));
@@ -269,7 +269,7 @@ void TestLevelScript::avantiOnTheItemCellPicksItUpAtOnce()
     // The containers of a phase still change on such a click.
     GameRules later;
     playUpTo(later, 10);
-    walkTo(later, designStep(10).pickUpCell);
+    walkTo(later, modelStep(10).pickUpCell);
     later.clickPickUp(10);
     QCOMPARE(later.stage(), Stage::Carry);
     QCOMPARE(shownContainers(later), expectedContainersDuring(10));
@@ -279,7 +279,7 @@ void TestLevelScript::avantiRightAfterADropOnlyShowsTheItem()
 {
     GameRules rules;
     playUpTo(rules, 5);
-    QCOMPARE(rules.markerCell(), designStep(4).dropCell);
+    QCOMPARE(rules.markerCell(), modelStep(4).dropCell);
     rules.clickPickUp(5);
     QCOMPARE(rules.stage(), Stage::Seek);
     QCOMPARE(rules.pickUpCaption(5), QStringLiteral("PRENDI"));
@@ -301,9 +301,9 @@ void TestLevelScript::plateServesTwoSteps()
     playUpTo(rules, 0);
     for (int k = 7; k < 15; ++k) {
         rules.clickPickUp(k);
-        walkTo(rules, designStep(k).pickUpCell);
+        walkTo(rules, modelStep(k).pickUpCell);
         rules.clickPickUp(k);
-        walkTo(rules, designStep(k).dropCell);
+        walkTo(rules, modelStep(k).dropCell);
         rules.clickDrop(k);
         QVERIFY(!shownItems(rules).contains(u"img_piatto"_s));
     }
@@ -337,7 +337,7 @@ void TestLevelScript::onlyTheVisibleActionButtonActs()
     QCOMPARE(rules.stage(), Stage::Ready);
     QCOMPARE(rules.countdownText(), QString());
     playUpTo(rules, 4);
-    walkTo(rules, designStep(5).pickUpCell);
+    walkTo(rules, modelStep(5).pickUpCell);
     rules.clickPickUp(5);
     QCOMPARE(rules.stage(), Stage::Next);
     QCOMPARE(rules.step(), 4);
@@ -405,10 +405,10 @@ void TestLevelScript::playGoesOnAfterATimeOut()
     QVERIFY(rules.restartButtonShown());
     for (int k = 3; k < kStepCount; ++k) {
         rules.clickPickUp(k);
-        walkTo(rules, designStep(k).pickUpCell);
+        walkTo(rules, modelStep(k).pickUpCell);
         rules.clickPickUp(k);
         QVERIFY(rules.itemTextShown());   // shown beneath the end message
-        walkTo(rules, designStep(k).dropCell);
+        walkTo(rules, modelStep(k).dropCell);
         rules.clickDrop(k);
     }
     QCOMPARE(rules.stage(), Stage::Finished);
@@ -443,9 +443,9 @@ void TestLevelScript::completionKeepsTheSecondsLeft()
     for (int i = 0; i < 58; ++i)
         rules.tick(Timer::Countdown);
     rules.clickPickUp(kLastStep);
-    walkTo(rules, designStep(kLastStep).pickUpCell);
+    walkTo(rules, modelStep(kLastStep).pickUpCell);
     rules.clickPickUp(kLastStep);
-    walkTo(rules, designStep(kLastStep).dropCell);
+    walkTo(rules, modelStep(kLastStep).dropCell);
     rules.clickDrop(kLastStep);
     QCOMPARE(rules.countdownText(), QStringLiteral("142"));
     QVERIFY(!rules.timerEnabled(Timer::Countdown));
@@ -472,7 +472,7 @@ void TestLevelScript::messageHiddenByItsOwnTimer()
     GameRules rules;
     playUpTo(rules, 1);
     rules.clickPickUp(1);
-    walkTo(rules, designStep(1).pickUpCell);
+    walkTo(rules, modelStep(1).pickUpCell);
     rules.clickPickUp(1);   // item text shown; the praise of step 0 is still shown too
     QVERIFY(rules.itemTextShown() && rules.praiseShown());
     auto shownOf = [&](Timer t) { return t == Timer::ItemText ? rules.itemTextShown() : rules.praiseShown(); };
@@ -497,16 +497,16 @@ void TestLevelScript::captionReplacedWhileShown()
     const int starts = rules.timerStarts(Timer::Praise);
     praise = 3;
     rules.clickPickUp(1);
-    walkTo(rules, designStep(1).pickUpCell);
+    walkTo(rules, modelStep(1).pickUpCell);
     rules.clickPickUp(1);
     QCOMPARE(rules.itemText(), QStringLiteral("UNA BOTTIGLIA DI VETRO"));
-    walkTo(rules, designStep(1).dropCell);
+    walkTo(rules, modelStep(1).dropCell);
     rules.clickDrop(1);   // before Timer2 has ticked
     QVERIFY(rules.praiseShown());
     QCOMPARE(rules.praise(), kPraises[3]);
     QCOMPARE(rules.timerStarts(Timer::Praise), starts + 1);
     rules.clickPickUp(2);
-    walkTo(rules, designStep(2).pickUpCell);
+    walkTo(rules, modelStep(2).pickUpCell);
     rules.clickPickUp(2);   // before Timer1 has ticked
     QCOMPARE(rules.itemText(), QStringLiteral("UN CALICE DI CRISTALLO ROTTO"));
     rules.tick(Timer::ItemText);
@@ -519,7 +519,7 @@ void TestLevelScript::wrongDropLeavesThePraiseTimerAlone()
     playUpTo(rules, 1);
     rules.tick(Timer::Praise);
     rules.clickPickUp(1);
-    walkTo(rules, designStep(1).pickUpCell);
+    walkTo(rules, modelStep(1).pickUpCell);
     rules.clickPickUp(1);
     rules.clickDrop(1);
     QVERIFY(!rules.timerEnabled(Timer::Praise));

@@ -31,7 +31,7 @@ public:
     bool isCaptionLaidOut() const { return m_layout != nullptr; }
 
     // The font the caption is drawn in: font(), or where its family is not installed, the
-    // stand-in the design names for it (the one Qt would substitute, reached directly).
+    // stand-in the layout names for it (the one Qt would substitute, reached directly).
     QFont drawingFont() const;
 
 protected:

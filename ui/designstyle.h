@@ -4,8 +4,8 @@
 
 // The platform's style with one change: the button a toolbar shows when its buttons do not
 // fit has our own picture. The style's own is a PNG file, and reading the first PNG makes Qt
-// load every image format and icon engine plugin it has, several milliseconds at start-up
-// for a button that stays hidden while the window is wide enough for its toolbar.
+// load every image format and icon engine plugin it has at start-up, for a button that stays
+// hidden while the window is wide enough for its toolbar.
 class DesignStyle : public QProxyStyle {
     Q_OBJECT
 public:
