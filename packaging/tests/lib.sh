@@ -10,8 +10,8 @@ trap 'rm -rf "$PKG_TMP"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 note() { echo "-- $*"; }
 
-# The expected file list, without comments, sorted the way `sort` sorts here.
-expected_files() { grep -v '^#' "$MRTUMBO_EXPECTED" | LC_ALL=C sort; }
+# The expected file list, without comments and empty lines, sorted the way `sort` sorts here.
+expected_files() { grep -v -e '^#' -e '^$' "$MRTUMBO_EXPECTED" | LC_ALL=C sort; }
 
 # Files and links (not directories) under $1, relative to it, sorted.
 tree_files() { (cd "$1" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort); }
