@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mr. Tumbo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game started exactly as the installed program starts it (runGame()), ending at its
 // first frame: the start bench runs this in the game's place. The probe is installed as the
 // application object is made, before the game builds anything.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mr. Tumbo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for the program's start: a Qt Widgets program that shows one empty window
 // of the game's size, maximized as the game's screens are. Built with MINIMAL_WITH_TEXT it
 // also shows one line of text in the game's caption font, to tell what text alone costs.

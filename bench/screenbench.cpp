@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mr. Tumbo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How fast the screens open, move and answer a click, each up to the frame that shows the
 // result, and what the program does while nobody plays. Runs offscreen; prints markdown
 // tables. Options besides Google Benchmark's own:

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mr. Tumbo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole process, from exec to its first painted frame, and its peak resident memory:
 // the game against a yardstick program (the last one named), each started in turn in the
 // same conditions. Each prints the monotonic clock at its first frame and exits

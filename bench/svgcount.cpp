@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mr. Tumbo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Counts SVG rendering without touching the program: this executable defines the
 // renderer's constructors, load(QString) and render(QPainter*) itself, counts each call and
 // hands it on to Qt Svg's own. Calls from the program's code bind here at link time; the

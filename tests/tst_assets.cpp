@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mr. Tumbo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The artwork: every picture compiled in loads at exactly its own size, renders crisply
 // at 1x and 2x and has the background its kind needs; every picture the screens name is
 // one of them at the size shown, and every one of them is shown somewhere.

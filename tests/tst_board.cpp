@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mr. Tumbo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The marker's moves on the 10 x 10 board, without a window.
 #include "game/board.h"
 #include "game/gamerules.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mr. Tumbo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Captions broken into lines at spaces, never inside a word, and the labels fitted to theirs.
 #include "ui/bevel.h"
 #include "ui/captionlayout.h"

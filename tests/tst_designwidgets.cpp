@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mr. Tumbo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The widget layer's work for a quick first frame: the style's toolbar overflow button,
 // toolbar captions fitted with few font loads yet as large as they fit, the visible labels'
 // text laid out as soon as a screen is shown, icons drawn from SVG only when asked for, and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mr. Tumbo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The friends screen: its six panels as laid out, their drawing order, and the FILE menu
 // with its keys.
 #include "screenfixture.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mr. Tumbo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A whole game played by real clicks on the game screen, and what the screen shows at
 // the moments that matter.
 #include "gamescreenfixture.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mr. Tumbo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game screen as it opens, the marker's moves by real clicks, the overlays and the
 // drawing order seen in grabs.
 #include "gamescreenfixture.h"

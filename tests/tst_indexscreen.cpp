@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mr. Tumbo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The index screen: its design state, drawing order, rules overlay, focus and the
 // signals of its three ways out.
 #include "keyfixture.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mr. Tumbo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The script of 24 steps, its countdown and its feedback messages, without a window.
 #include "rulesfixture.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mr. Tumbo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Moves between the three screens and every way out, through the real navigator.
 #include "app/navigator.h"
 #include "game/gamescreen.h"

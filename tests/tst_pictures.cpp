@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mr. Tumbo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pictures are drawn from their SVG once for each (picture, size, pixel ratio, look), at
 // exactly that size and ratio, when something first asks for them (a paint), and then kept.
 #include "ui/facebutton.h"

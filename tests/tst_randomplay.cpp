@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mr. Tumbo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A child at the game screen: fast clicks anywhere, every key, timers ticking in any order.
 // A seeded random player drives the real screen with real mouse and key events and checks
 // after every event that it shows what an independent model of the game predicts. On a

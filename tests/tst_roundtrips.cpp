@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mr. Tumbo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A thousand moves between the screens through the real navigator, as a child who plays
 // all afternoon: after each move exactly one window is open, and once warm the program's
 // resident memory stays flat. Under the sanitized build LeakSanitizer checks the same run

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mr. Tumbo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws every picture compiled into the program onto one sheet, at its own size and at 4x,
 // with its name, so the artwork can be judged side by side at the size the child sees.
 // Usage: mrtumbo_contactsheet OUTPUT.png   (runs on the offscreen platform by default)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mr. Tumbo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Grabs each screen, in the states worth showing, to PNG files for the documentation.
 // Usage: mrtumbo_screenshots OUTPUT_DIR   (runs on the offscreen platform by default)
 #include "app/startup.h"

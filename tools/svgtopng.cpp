@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mr. Tumbo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Build step: draws an SVG into a PNG, so that what the build makes of a picture can never
 // drift from its artwork: the program's icon for the icon theme, and the pictures the program
 // would take long to draw (ui/svgrender.h), with the program's own drawing code.

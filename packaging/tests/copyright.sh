@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Mr. Tumbo authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The installed copyright file is machine-readable (DEP-5) and tells the truth: for every file
 # of the source, the licence its Files paragraphs give is the one the file's SPDX header (or
 # .reuse/dep5) names, every licence has its paragraph, and the CC BY-SA text, written in when

@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Mr. Tumbo authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package with CPack, reads its control fields and contents, and installs
 # it with dpkg into a scratch root: the tree must be the one `cmake --install` makes.
 here=$(cd "$(dirname "$0")" && pwd)

@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Mr. Tumbo authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A distribution builds with -DBUILD_TESTING=OFF and only the build and run packages: the
 # project must then configure without looking for Qt Test or Google Benchmark (find_package
 # caches <Package>_DIR whenever it looks, found or not).

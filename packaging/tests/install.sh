@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Mr. Tumbo authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # `cmake --install` into a scratch prefix: the exact set of files, icons of the stated
 # sizes, a runnable executable, and an entry whose Exec and Icon point at installed files.
 here=$(cd "$(dirname "$0")" && pwd)

@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Mr. Tumbo authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The installed desktop entry and metainfo pass the freedesktop validators, offline.
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib.sh"

@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Mr. Tumbo authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A child at the mouse and keyboard, fast and everywhere: bursts of random clicks (mostly on
 # buttons) and keys, with no pause between them, across every screen; the game is started
 # again whenever it ends by design. Every run ends with status 0 and prints nothing, and

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Mr. Tumbo authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by the end-to-end tests: a private X display with openbox, the real executable,
 # and xdotool to click and type as a child would. Source it; it cleans up on exit.
 set -u

@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Mr. Tumbo authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Moves between the screens with the mouse and the keys, as a child would, and every way
 # out: the friends screen's F2 and F4, and the window manager's close on each screen.
 . "$(dirname "$0")/lib.sh"

@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Mr. Tumbo authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # When the platform cannot start, the program says why in one line on stderr, prints nothing
 # on stdout and ends with a failure status of its own (not a crash): without a display it
 # says so; any other failure is told in Qt's own words.

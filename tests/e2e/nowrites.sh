@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Mr. Tumbo authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program writes nothing and talks to nothing but its display. A whole visit runs under
 # strace (index, its rules, friends, F2, the game: VIA, moves, the rules, ESCI) and the trace
 # must show no file opened for writing, nothing created, renamed or removed, no socket but

@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Mr. Tumbo authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # QT_SCALE_FACTOR: a factor a screen can use scales the window; a nonsense one (zero, negative,
 # absurdly large, not a number) is ignored with one line that says so, and the program then
 # opens at its own size, prints nothing more and ends as usual.

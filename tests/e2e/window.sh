@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Mr. Tumbo authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real executable on a real X server with a window manager: the game screen opens
 # maximized under its caption, asks for no minimize or maximize button, and its toolbar's
 # ESCI ends the program with status 0.
