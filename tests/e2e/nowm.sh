@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Mr. Tumbo authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # With no window manager nobody hands the keyboard focus to a window: each screen, the first
 # and every one that opens after a move, takes it itself, so that its keys work at once.
 . "$(dirname "$0")/lib.sh"
