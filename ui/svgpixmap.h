@@ -11,22 +11,20 @@
 
 // A picture drawn from its SVG resource at a size in device-independent pixels, crisp at the
 // given device pixel ratio; greyed, the look of a disabled control made from it. Each is
-// drawn once, the first time something asks for it (a paint, mostly), and kept by the
-// application's PictureCache.
+// drawn once, the first time something asks for it (a paint, mostly), and then kept.
 QPixmap svgPixmap(const QString& resource, QSize size, qreal dpr, bool greyed = false);
 
 // The pictures drawn so far, one for each (picture, size, pixel ratio, look). The application
-// object owns the cache, so the pictures go with it, before Qt's painting goes.
+// object owns it, so the pictures go with the application; svgPixmap() is its one way in.
 class PictureCache : public QObject {
     Q_OBJECT
-public:
+    friend QPixmap svgPixmap(const QString& resource, QSize size, qreal dpr, bool greyed);
+    friend struct PictureCacheInspector;   // tests look at what has been drawn
+
+    explicit PictureCache(QObject* application);
     // The application's cache, made the first time it is needed.
     static PictureCache& instance();
-
     QPixmap picture(const QString& resource, QSize size, qreal dpr, bool greyed);
-
-private:
-    explicit PictureCache(QObject* application);
 
     struct Key {
         QString resource;
@@ -40,6 +38,4 @@ private:
         }
     };
     QHash<Key, QPixmap> m_pictures;
-
-    friend struct PictureCacheInspector;   // tests look at what has been drawn
 };
