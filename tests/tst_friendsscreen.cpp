@@ -67,6 +67,7 @@ private slots:
     void menuCommands();
     void menuKeys_data();
     void menuKeys();
+    void keysOnlyWhileTheScreenIsActive();
 };
 
 void TestFriendsScreen::window()
@@ -450,7 +451,6 @@ void TestFriendsScreen::menuCommands()
     QCOMPARE(w.command(name), a);
     QCOMPARE(a->text(), caption);
     QCOMPARE(a->shortcut().toString(QKeySequence::NativeText), key);
-    QCOMPARE(a->shortcutContext(), Qt::WindowShortcut);
     QVERIFY(a->isEnabled() && a->isVisible() && !a->isCheckable());
     QVERIFY(a->isShortcutVisibleInContextMenu());
 }
@@ -504,6 +504,32 @@ void TestFriendsScreen::menuKeys()
     QCOMPARE(exitSpy.count(), exit);
     if (file->isVisible())
         file->close();
+}
+
+// F2 and F4 belong to the friends screen: while another window of the program is the
+// active one they do nothing, and once the screen is active again they work.
+void TestFriendsScreen::keysOnlyWhileTheScreenIsActive()
+{
+    const auto w = shownScreen<FriendsScreen>();
+    QSignalSpy indexSpy(w.get(), &FriendsScreen::indexRequested);
+    QSignalSpy exitSpy(w.get(), &FriendsScreen::exitRequested);
+
+    QWidget other;
+    other.resize(300, 200);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QTest::keyClick(other.windowHandle(), Qt::Key_F2);
+    QTest::keyClick(other.windowHandle(), Qt::Key_F4);
+    QCOMPARE(indexSpy.count(), 0);
+    QCOMPARE(exitSpy.count(), 0);
+
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QTest::keyClick(w->windowHandle(), Qt::Key_F2);
+    QCOMPARE(indexSpy.count(), 1);
+    QTest::keyClick(w->windowHandle(), Qt::Key_F4);
+    QCOMPARE(exitSpy.count(), 1);
 }
 
 QTEST_MAIN(TestFriendsScreen)

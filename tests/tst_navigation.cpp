@@ -110,6 +110,8 @@ private slots:
     void intoTheGameOpensBeforeClosing();
     void everyScreenOpensAfresh();
     void ricominciaAfterATimeOutGivesAFreshGame();
+    void closedGameTicksNoMore_data();
+    void closedGameTicksNoMore();
 };
 
 void TestNavigation::startsOnTheIndex()
@@ -119,11 +121,13 @@ void TestNavigation::startsOnTheIndex()
     QCOMPARE(visibleScreens().size(), 1);
     QCOMPARE(nav.current()->windowTitle(), QString::fromUtf8(screenTitle(Screen::Index)));
     QVERIFY(nav.current()->windowState() & Qt::WindowMaximized);
-    QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
 }
 
 // One row per move: the screen that is open, what the child does, and the screen after
-// it (or the end of the program). Exactly one screen is open after every move.
+// it (or the end of the program). The move is made as in the program, inside the event
+// loop of QApplication::exec(): an exit ends that loop with status 0; any other move leaves
+// it running, also across the moment when one screen has closed and the next is not yet
+// open, with exactly one screen open after it.
 void TestNavigation::move_data()
 {
     QTest::addColumn<Screen>("from");
@@ -161,7 +165,20 @@ void TestNavigation::move()
     QVERIFY(QTest::qWaitForWindowExposed(nav.current()));
     DesignWindow* before = nav.current();
 
-    act(nav, action);
+    // Statuses no exit gives: the loop outlived the move, as it should unless the move is an
+    // exit; or it would have run on for good.
+    constexpr int kRunsOn = 2;
+    constexpr int kNeverEnds = 3;
+    QTimer::singleShot(0, &nav, [&] {
+        act(nav, action);
+        if (!exits)
+            QTimer::singleShot(0, &nav, [] { QApplication::exit(kRunsOn); });
+    });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, [] { QApplication::exit(kNeverEnds); });
+    watchdog.start(10000);
+    QCOMPARE(QApplication::exec(), exits ? 0 : kRunsOn);
     settle();
     if (exits) {
         QCOMPARE(exitCount, 1);
@@ -260,6 +277,58 @@ void TestNavigation::ricominciaAfterATimeOutGivesAFreshGame()
     QCOMPARE(label(*fresh, QStringLiteral("lbl_cronometro"))->text(), QStringLiteral("200"));
     click(*fresh, QStringLiteral("cmd_sinistra"));
     QCOMPARE(fresh->rules().markerCell(), 10);
+}
+
+// A game left by a move stays as it was until the event loop destroys it: its timers are
+// stopped with the move, so a tick that would have come after it finds nothing to run.
+void TestNavigation::closedGameTicksNoMore_data()
+{
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<bool>("timedOut");
+
+    QTest::newRow("toolbar ESCI, every timer running") << Action::GameToolBarEsci << false;
+    QTest::newRow("close box, every timer running") << Action::CloseBox << false;
+    QTest::newRow("RICOMINCIA after a time-out, both messages shown") << Action::Ricomincia << true;
+}
+
+void TestNavigation::closedGameTicksNoMore()
+{
+    QFETCH(Action, action);
+    QFETCH(bool, timedOut);
+
+    Navigator nav;
+    nav.start(Screen::Game);
+    QPointer<GameScreen> game = static_cast<GameScreen*>(nav.current());
+    auto clicks = [&](const char* name, int times) {
+        for (int i = 0; i < times; ++i)
+            click(*game, str(name));
+    };
+    // VIA, the banana picked up on cell 66, and dropped on the composter on cell 4.
+    clicks("cmd_via", 1);
+    clicks("cmd_su", 6);
+    clicks("cmd_sinistra", 6);
+    clicks("cmd_via", 1);
+    if (timedOut)
+        runOutOfTime(*game);
+    clicks("cmd_destra", 6);
+    clicks("cmd_giu", 2);
+    clicks("cmd_posa", 1);
+    const char* const timers[]{timertick::kItemText, timertick::kPraise, timertick::kCountdown};
+    for (const char* name : timers)
+        QCOMPARE(timertick::timer(*game, name)->isActive(), name != timertick::kCountdown || !timedOut);
+    const int secondsLeft = game->rules().secondsLeft();
+    QVERIFY(shown(*game, str("lbl_messaggio")) && shown(*game, str("lbl_contenitori")));
+
+    if (action == Action::Ricomincia)
+        click(*game, str("cmd_ricomincia"));
+    else
+        act(nav, action);
+    QVERIFY(nav.current() != game);
+    QVERIFY2(game, "the closed game is destroyed only once the event loop runs");
+    for (const char* name : timers)
+        QVERIFY2(!timertick::tick(*game, name), name);
+    QCOMPARE(game->rules().secondsLeft(), secondsLeft);
+    QVERIFY(shown(*game, str("lbl_messaggio")) && shown(*game, str("lbl_contenitori")));
 }
 
 QTEST_MAIN(TestNavigation)
