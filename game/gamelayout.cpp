@@ -18,6 +18,11 @@ const WindowSpec kWindow{
     .background = 0x008000,
     .icon32 = ":/icons/smiley_32.svg",
     .icon16 = ":/icons/smiley_16.svg",
+    .design = {0, 0, 11880, 8310},
+    // Debian's fonts-comic-neue serves "Comic Sans MS" through an alias; asked for by name
+    // where the alias is not installed.
+    .captionFont = "Comic Sans MS",
+    .captionStandIn = "Comic Neue",
 };
 
 namespace {

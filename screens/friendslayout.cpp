@@ -13,6 +13,11 @@ const WindowSpec kWindow{
     .name = "Form5",
     .caption = "Gli amici di Mr. Tumbo",
     .background = 0x808000,
+    .design = {0, 0, 11880, 8310},
+    // Debian's fonts-comic-neue serves "Comic Sans MS" through an alias; asked for by name
+    // where the alias is not installed.
+    .captionFont = "Comic Sans MS",
+    .captionStandIn = "Comic Neue",
 };
 
 namespace {

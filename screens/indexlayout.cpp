@@ -14,6 +14,11 @@ const WindowSpec kWindow{
     .caption = "A che gioco giochiamo?",
     .background = 0x000080,
     .icon32 = ":/icons/composter_32.svg",
+    .design = {0, 0, 11880, 8310},
+    // Debian's fonts-comic-neue serves "Comic Sans MS" through an alias; asked for by name
+    // where the alias is not installed.
+    .captionFont = "Comic Sans MS",
+    .captionStandIn = "Comic Neue",
 };
 
 namespace {

@@ -19,8 +19,7 @@ namespace {
 // The message labels' font, as they draw it.
 QFont messageFont()
 {
-    ControlSpec spec;
-    spec.fontPt = 12;
+    const ControlSpec spec{.box = {}, .fontPt = 12, .fontFamily = "Comic Sans MS", .fallbackFamily = "Comic Neue"};
     return withInstalledFamily(spec.font());
 }
 
@@ -149,7 +148,7 @@ void TestCaptions::fittedLabelSizes()
     // lbl_messaggio of the game screen.
     const ControlSpec spec{.name = "lbl_messaggio", .box = {4230, 3600, 195, 405}, .back = 0xC0C0FF, .fontPt = 12,
                            .caption = "", .visible = false, .align = TextAlign::Centre, .sunken = true,
-                           .fitted = true};
+                           .fitted = true, .fontFamily = "Comic Sans MS", .fallbackFamily = "Comic Neue"};
     const QRect design(282, 240, 13, 27);
     DesignLabel label(spec);
     for (const QString& caption : captions)

@@ -22,6 +22,8 @@ DesignWindow::DesignWindow(const WindowSpec& layout, QWidget* parent)
                               | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , m_client(new QWidget(this))
     , m_designSize(layout.design.pixels().size())
+    , m_captionFont(layout.captionFont)
+    , m_captionStandIn(layout.captionStandIn)
 {
     setObjectName(QString::fromUtf8(layout.name));
     setWindowTitle(QString::fromUtf8(layout.caption));
@@ -41,8 +43,13 @@ DesignWindow::DesignWindow(const WindowSpec& layout, QWidget* parent)
     resize(m_designSize);
 }
 
-QWidget* DesignWindow::create(const ControlSpec& design)
+QWidget* DesignWindow::create(const ControlSpec& row)
 {
+    ControlSpec design = row;
+    if (!design.fontFamily) {
+        design.fontFamily = m_captionFont;
+        design.fallbackFamily = m_captionStandIn;
+    }
     QWidget* w = nullptr;
     switch (design.kind) {
     case ControlKind::Button: {

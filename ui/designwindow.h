@@ -20,7 +20,9 @@ struct WindowSpec {
     Rgb background;
     const char* icon32 = nullptr;   // nullptr: the window sets no icon of its own
     const char* icon16 = nullptr;
-    TwipRect design{0, 0, 11880, 8310};   // the designed client area
+    TwipRect design;                   // the designed client area
+    const char* captionFont;           // of every caption that names no font of its own
+    const char* captionStandIn;        // asked for where captionFont is not installed
 };
 
 // A top-level screen built from tables: a fixed-size design area on a background colour,
@@ -58,6 +60,8 @@ private:
 
     QWidget* m_client;
     QSize m_designSize;
+    const char* m_captionFont;
+    const char* m_captionStandIn;
     QHash<QString, QWidget*> m_controls;
     QList<QWidget*> m_buttons;
     DesignToolBar* m_toolBar = nullptr;

@@ -21,10 +21,6 @@ inline QColor toColor(Rgb rgb) { return rgb == kTransparent ? QColor(Qt::transpa
 enum class ControlKind : std::uint8_t { Button, Label, Picture, Shape };
 enum class TextAlign : std::uint8_t { Left, Centre };
 
-inline constexpr const char* kCaptionFont = "Comic Sans MS";
-// Where "Comic Sans MS" is not installed, the font the project's packages alias it to.
-inline constexpr const char* kCaptionStandIn = "Comic Neue";
-
 // One control of a screen as its layout table gives it. Tables of these are the screens.
 struct ControlSpec {
     const char* name = "";
@@ -46,8 +42,8 @@ struct ControlSpec {
     bool fitted = false;           // label grows to its caption, keeping its top-left corner
     int borderPx = 0;              // shape border, drawn inside the bounds
     bool rounded = false;
-    const char* fontFamily = kCaptionFont;
-    const char* fallbackFamily = kCaptionStandIn;   // asked for where fontFamily is not installed
+    const char* fontFamily = nullptr;       // nullptr: its window's caption font
+    const char* fallbackFamily = nullptr;   // asked for where fontFamily is not installed
 
     QString objectName() const
     {
