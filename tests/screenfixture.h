@@ -50,4 +50,23 @@ inline QImage asImage(const QPixmap& pixmap)
 
 inline QImage grabImage(QWidget& w) { return asImage(w.grab()); }
 
+// Whether `shot` shows `picture` somewhere, every opaque pixel of it as it is.
+inline bool showsPicture(const QImage& shot, const QPixmap& picture)
+{
+    if (picture.isNull())
+        qFatal("no picture to look for");
+    const QImage p = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int top = 0; top + p.height() <= shot.height(); ++top) {
+        for (int left = 0; left + p.width() <= shot.width(); ++left) {
+            bool same = true;
+            for (int y = 0; y < p.height() && same; ++y)
+                for (int x = 0; x < p.width() && same; ++x)
+                    same = qAlpha(p.pixel(x, y)) < 255 || (shot.pixel(left + x, top + y) & 0xFFFFFF) == (p.pixel(x, y) & 0xFFFFFF);
+            if (same)
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace screenfixture

@@ -6,6 +6,7 @@
 // drawing order seen in grabs.
 #include "gamescreenfixture.h"
 #include "keyfixture.h"
+#include "screenfixture.h"
 
 #include "ui/facebutton.h"
 #include "ui/shapebox.h"
@@ -330,13 +331,20 @@ void TestGameScreen::toolBarAsDesigned()
     QCOMPARE(bar->geometry(), QRect(0, 0, m_screen->client()->width(), 42));
     QCOMPARE(bar->buttonCount(), 3);
     const QStringList captions{QStringLiteral("    ESCI    "), QStringLiteral("REGOLE DEL GIOCO"), QStringLiteral("INFORMAZIONI")};
+    const QStringList pictures{QStringLiteral(":/icons/esci_16.svg"), QStringLiteral(":/icons/regole_16.svg"),
+                               QStringLiteral(":/icons/informazioni_16.svg")};
     for (int position = 1; position <= 3; ++position) {
         auto* b = qobject_cast<QAbstractButton*>(bar->buttonAt(position));
         QVERIFY(b);
         QCOMPARE(b->text(), captions.at(position - 1));
         QCOMPARE(b->size(), QSize(112, 36));
         QCOMPARE(b->iconSize(), QSize(16, 16));
-        QVERIFY(!b->icon().isNull());
+        // Each shows its own picture and none of the others.
+        const QImage shot = screenfixture::grabImage(*b);
+        for (const QString& picture : pictures)
+            QVERIFY2(screenfixture::showsPicture(shot, svgPixmap(picture, QSize(16, 16), 1.0))
+                         == (picture == pictures.at(position - 1)),
+                     qPrintable(captions.at(position - 1) + QStringLiteral(": ") + picture));
         // Every caption is shown whole, with no ellipsis.
         QVERIFY2(b->sizeHint().width() <= 112, qPrintable(b->text()));
     }

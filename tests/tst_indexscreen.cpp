@@ -388,8 +388,12 @@ void TestIndexScreen::toolBar()
     QCOMPARE(esci->text(), caption);
     QCOMPARE(esci->size(), QSize(64, 36));
     QVERIFY(esci->x() < 10);
-    QVERIFY(!esci->icon().isNull());
     QCOMPARE(esci->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    // The door of ESCI, not another of the program's small pictures.
+    const QImage shot = grabImage(*esci);
+    QVERIFY(showsPicture(shot, svgPixmap(u":/icons/esci_16.svg"_s, QSize(16, 16), 1.0)));
+    for (const QString& other : {u":/icons/regole_16.svg"_s, u":/icons/informazioni_16.svg"_s})
+        QVERIFY2(!showsPicture(shot, svgPixmap(other, QSize(16, 16), 1.0)), qPrintable(other));
 }
 
 // Resting the pointer shows a tooltip on the smiley and the notebook only.

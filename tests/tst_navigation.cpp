@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QTimer>
 
 using namespace fixture;
@@ -105,6 +106,8 @@ private slots:
     void cleanup() { settle(); }
 
     void startsOnTheIndex();
+    void restoredWindowCentred_data();
+    void restoredWindowCentred();
     void move_data();
     void move();
     void intoTheGameOpensBeforeClosing();
@@ -121,6 +124,38 @@ void TestNavigation::startsOnTheIndex()
     QCOMPARE(visibleScreens().size(), 1);
     QCOMPARE(nav.current()->windowTitle(), QString::fromUtf8(screenTitle(Screen::Index)));
     QVERIFY(nav.current()->windowState() & Qt::WindowMaximized);
+}
+
+// Every screen opens maximized; restored, it shows its 792 x 554 design area in the middle of
+// the screen, as far from the left edge as from the right and from the top as from the bottom.
+void TestNavigation::restoredWindowCentred_data()
+{
+    QTest::addColumn<Screen>("screen");
+    QTest::newRow("index") << Screen::Index;
+    QTest::newRow("game") << Screen::Game;
+    QTest::newRow("friends, with its menu bar") << Screen::Friends;
+}
+
+void TestNavigation::restoredWindowCentred()
+{
+    QFETCH(Screen, screen);
+
+    Navigator nav;
+    nav.start(screen);
+    DesignWindow* w = nav.current();
+    QVERIFY(w->windowState() & Qt::WindowMaximized);
+    const QRect restored = w->normalGeometry();
+    const int menuBar = w->menuWidget() ? w->menuWidget()->sizeHint().height() : 0;
+    QCOMPARE(restored.size(), QSize(792, 554 + menuBar));
+    const QRect area = w->screen()->availableGeometry();
+    QVERIFY2(area.width() > restored.width() + 2 && area.height() > restored.height() + 2,
+             "the screen must be larger than the window for this test");
+    const int left = restored.left() - area.left();
+    const int right = area.right() - restored.right();
+    const int top = restored.top() - area.top();
+    const int bottom = area.bottom() - restored.bottom();
+    QVERIFY2(std::abs(left - right) <= 1, qPrintable(QStringLiteral("%1 pixels left, %2 right").arg(left).arg(right)));
+    QVERIFY2(std::abs(top - bottom) <= 1, qPrintable(QStringLiteral("%1 pixels above, %2 below").arg(top).arg(bottom)));
 }
 
 // One row per move: the screen that is open, what the child does, and the screen after
