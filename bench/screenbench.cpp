@@ -15,6 +15,7 @@
 #include "game/steptable.h"
 #include "screens/friendsscreen.h"
 #include "screens/indexscreen.h"
+#include "tests/gamescreenprobe.h"
 #include "tests/timertick.h"
 #include "ui/designlabel.h"
 
@@ -263,7 +264,7 @@ class Play {
 public:
     GameScreen& screen()
     {
-        if (!m_screen || m_screen->rules().stage() == GameRules::Stage::Finished)
+        if (!m_screen || GameScreenProbe::rules(*m_screen).stage() == GameRules::Stage::Finished)
             fresh();
         return *m_screen;
     }
@@ -282,8 +283,8 @@ public:
 
     void moveTo(int cell)
     {
-        for (int guard = 0; m_screen->rules().markerCell() != cell && guard < 40; ++guard) {
-            const int at = m_screen->rules().markerCell();
+        for (int guard = 0; GameScreenProbe::rules(*m_screen).markerCell() != cell && guard < 40; ++guard) {
+            const int at = GameScreenProbe::rules(*m_screen).markerCell();
             const int dc = columnOf(cell) - columnOf(at);
             const int dr = rowOf(cell) - rowOf(at);
             const Direction d = dc > 0 ? Direction::Left : dc < 0 ? Direction::Right : dr > 0 ? Direction::Up : Direction::Down;
@@ -296,7 +297,7 @@ public:
     QAbstractButton* prepare(bool carry)
     {
         for (;;) {
-            const GameRules& r = screen().rules();
+            const GameRules& r = GameScreenProbe::rules(screen());
             const Step& step = kSteps[std::size_t(r.step())];
             switch (r.stage()) {
             case GameRules::Stage::Ready:
@@ -379,7 +380,7 @@ void clickArrow(benchmark::State& state)
     for (auto _ : state) {
         GameScreen& screen = play.screen();
         // Back and forth between the two right-most columns.
-        const bool left = columnOf(screen.rules().markerCell()) == 0;
+        const bool left = columnOf(GameScreenProbe::rules(screen).markerCell()) == 0;
         const Frame f = clickFrame(play.button(moveRule(left ? Direction::Left : Direction::Right).button));
         record(state, f);
         play.settle();
@@ -391,9 +392,9 @@ void clickPickUpOrDrop(benchmark::State& state, bool drop)
     Play& play = playFor(state);
     for (auto _ : state) {
         QAbstractButton* b = play.prepare(drop);
-        const GameRules::Stage before = play.screen().rules().stage();
+        const GameRules::Stage before = GameScreenProbe::rules(play.screen()).stage();
         const Frame f = clickFrame(b);
-        if (play.screen().rules().stage() == before) {
+        if (GameScreenProbe::rules(play.screen()).stage() == before) {
             state.SkipWithError("the click changed nothing");
             break;
         }
@@ -406,7 +407,7 @@ void countdownTick(benchmark::State& state)
 {
     Play& play = playFor(state);
     for (auto _ : state) {
-        if (play.screen().rules().secondsLeft() < 3)
+        if (GameScreenProbe::rules(play.screen()).secondsLeft() < 3)
             play.fresh();
         GameScreen& screen = play.screen();
         // The countdown's timer is held stopped between measurements: its tick is given here.

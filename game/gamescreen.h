@@ -21,7 +21,6 @@ class GameScreen : public DesignWindow {
 public:
     explicit GameScreen(GameRules::PraiseDraw drawPraise = {}, QWidget* parent = nullptr);
 
-    const GameRules& rules() const { return m_rules; }
     DesignToolBar* toolBar() const { return m_toolBar; }
 
 signals:
@@ -29,6 +28,8 @@ signals:
     void restartRequested();
 
 private:
+    friend class GameScreenProbe;   // tests and benches read the rules through it
+
     template <class Event> void apply(Event&& event);
     void onToolBar(int position);
     void sync();

@@ -5,8 +5,9 @@
 #pragma once
 
 #include "game/gamescreen.h"
-#include "ui/designlabel.h"
+#include "gamescreenprobe.h"
 #include "timertick.h"
+#include "ui/designlabel.h"
 #include "ui/designtoolbar.h"
 
 #include <QAbstractButton>
@@ -97,7 +98,7 @@ inline int countColour(const QImage& image, const QRect& area, QRgb rgb)
 // Runs the countdown to its time-out, one tick at a time.
 inline void runOutOfTime(GameScreen& w)
 {
-    for (int i = 0; i < 200 && w.rules().secondsLeft() > 0; ++i)
+    for (int i = 0; i < 200 && GameScreenProbe::rules(w).secondsLeft() > 0; ++i)
         timertick::tick(w, timertick::kCountdown);
 }
 

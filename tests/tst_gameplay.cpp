@@ -84,7 +84,7 @@ QStringList expectedContainers(int clickedStep)
 // Clicks the arrow buttons along a shortest path to a cell.
 void walkTo(GameScreen& w, int target)
 {
-    auto cell = [&] { return w.rules().markerCell(); };
+    auto cell = [&] { return GameScreenProbe::rules(w).markerCell(); };
     while (cell() % 10 < target % 10)
         click(w, QStringLiteral("cmd_su"));
     while (cell() % 10 > target % 10)
@@ -207,9 +207,9 @@ void TestGamePlay::wholeGameByClicks()
     timertick::tick(w, timertick::kCountdown);
     QCOMPARE(label(w, QStringLiteral("lbl_cronometro"))->text(), QString::number(200 - ticks));
     // The arrows still move the marker.
-    const int cell = w.rules().markerCell();
+    const int cell = GameScreenProbe::rules(w).markerCell();
     click(w, QStringLiteral("cmd_giu"));
-    QCOMPARE(w.rules().markerCell(), cell - 1);
+    QCOMPARE(GameScreenProbe::rules(w).markerCell(), cell - 1);
 }
 
 void TestGamePlay::timeOutThenPlayOnToCompletion()

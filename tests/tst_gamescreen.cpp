@@ -210,8 +210,8 @@ void TestGameScreen::windowAsDesigned()
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QCOMPARE(w.client()->palette().color(QPalette::Window), QColor(0x00, 0x80, 0x00));
-    QCOMPARE(w.rules().markerCell(), 0);
-    QCOMPARE(w.rules().secondsLeft(), 0);
+    QCOMPARE(GameScreenProbe::rules(w).markerCell(), 0);
+    QCOMPARE(GameScreenProbe::rules(w).secondsLeft(), 0);
 }
 
 void TestGameScreen::buttonsAsDesigned_data()
@@ -494,7 +494,7 @@ void TestGameScreen::drawingOrder()
         click(w, QStringLiteral("cmd_su"));
     for (int i = 0; i < 6; ++i)
         click(w, QStringLiteral("cmd_sinistra"));
-    QCOMPARE(w.rules().markerCell(), 66);
+    QCOMPARE(GameScreenProbe::rules(w).markerCell(), 66);
     QVERIFY(shown(w, QStringLiteral("img_banana")));
     const QRect marker = markerRect(66);
     const QImage smile = svgPixmap(QStringLiteral(":/icons/marker_32.svg"), QSize(32, 32), 1.0).toImage();
@@ -513,7 +513,7 @@ void TestGameScreen::drawingOrder()
         click(w, QStringLiteral("cmd_giu"));
     for (int i = 0; i < 1; ++i)
         click(w, QStringLiteral("cmd_destra"));
-    QCOMPARE(w.rules().markerCell(), 55);
+    QCOMPARE(GameScreenProbe::rules(w).markerCell(), 55);
     QVERIFY(countColour(grabClient(w), markerRect(55), 0xFFFF00) > 100);
     runOutOfTime(w);
     QVERIFY(shown(w, QStringLiteral("lbl_OK")));
@@ -567,11 +567,11 @@ void TestGameScreen::arrowClick()
         click(w, QStringLiteral("cmd_su"));
     for (int i = 0; i < start / 10; ++i)
         click(w, QStringLiteral("cmd_sinistra"));
-    QCOMPARE(w.rules().markerCell(), start);
+    QCOMPARE(GameScreenProbe::rules(w).markerCell(), start);
     const QImage before = grabClient(w);
 
     click(w, arrow);
-    QCOMPARE(w.rules().markerCell(), expected);
+    QCOMPARE(GameScreenProbe::rules(w).markerCell(), expected);
     QCOMPARE(visibleMembers(w, QStringLiteral("Image1"), 100), QStringList{QStringLiteral("Image1(%1)").arg(expected)});
     if (expected == start)
         QCOMPARE(grabClient(w), before);   // a refused move leaves the screen as it was
@@ -584,7 +584,7 @@ void TestGameScreen::arrowsDisabledUntilVia()
         QVERIFY(!button(w, str(arrow))->isEnabled());
         click(w, str(arrow));
     }
-    QCOMPARE(w.rules().markerCell(), 0);
+    QCOMPARE(GameScreenProbe::rules(w).markerCell(), 0);
     QCOMPARE(visibleMembers(w, QStringLiteral("Image1"), 100), QStringList{QStringLiteral("Image1(0)")});
     click(w, QStringLiteral("cmd_via"));
     for (const char* arrow : {"cmd_su", "cmd_sinistra", "cmd_giu", "cmd_destra"})
@@ -602,7 +602,7 @@ void TestGameScreen::randomClicksKeepOneMarker()
     std::uniform_int_distribution<int> pick(0, 3);
     for (int i = 0; i < 3000; ++i) {
         click(w, arrows.at(pick(generator)));
-        const int cell = w.rules().markerCell();
+        const int cell = GameScreenProbe::rules(w).markerCell();
         QVERIFY(cell >= 0 && cell <= 99);
         if (i % 50 == 0 || i > 2950)
             QCOMPARE(visibleMembers(w, QStringLiteral("Image1"), 100), QStringList{QStringLiteral("Image1(%1)").arg(cell)});
@@ -619,7 +619,7 @@ void TestGameScreen::arrowKeysFollowTheButtons()
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QTest::keyClick(&w, Qt::Key_Up);
     QTest::keyClick(&w, Qt::Key_Left);
-    QCOMPARE(w.rules().markerCell(), 0);
+    QCOMPARE(GameScreenProbe::rules(w).markerCell(), 0);
     click(w, QStringLiteral("cmd_via"));
     const struct {
         Qt::Key key;
@@ -627,7 +627,7 @@ void TestGameScreen::arrowKeysFollowTheButtons()
     } presses[]{{Qt::Key_Up, 1}, {Qt::Key_Up, 2}, {Qt::Key_Left, 12}, {Qt::Key_Down, 11}, {Qt::Key_Right, 1}, {Qt::Key_Right, 1}};
     for (const auto& press : presses) {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, press.key);
-        QCOMPARE(w.rules().markerCell(), press.expected);
+        QCOMPARE(GameScreenProbe::rules(w).markerCell(), press.expected);
     }
     QCOMPARE(visibleMembers(w, QStringLiteral("Image1"), 100), QStringList{QStringLiteral("Image1(1)")});
 }
@@ -643,8 +643,8 @@ void TestGameScreen::clicksOnPicturesLabelsAndShapesDoNothing()
         QTest::mouseClick(w.client(), Qt::LeftButton, {}, target->geometry().center());
     }
     QTest::mouseClick(w.client(), Qt::LeftButton, {}, QPoint(1000, 700));
-    QCOMPARE(w.rules().markerCell(), 0);
-    QCOMPARE(w.rules().stage(), GameRules::Stage::Seek);
+    QCOMPARE(GameScreenProbe::rules(w).markerCell(), 0);
+    QCOMPARE(GameScreenProbe::rules(w).stage(), GameRules::Stage::Seek);
     QCOMPARE(grabClient(w), before);
 }
 

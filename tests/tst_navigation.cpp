@@ -290,15 +290,15 @@ void TestNavigation::ricominciaAfterATimeOutGivesAFreshGame()
     click(*game, QStringLiteral("cmd_via"));
     for (int i = 0; i < 5; ++i)
         click(*game, QStringLiteral("cmd_su"));
-    QCOMPARE(game->rules().markerCell(), 5);
+    QCOMPARE(GameScreenProbe::rules(*game).markerCell(), 5);
     act(nav, Action::Ricomincia);
     settle();
 
     auto* fresh = static_cast<GameScreen*>(nav.current());
     QVERIFY(fresh != game);
     QCOMPARE(visibleScreens().size(), 1);
-    QCOMPARE(fresh->rules().markerCell(), 0);
-    QCOMPARE(fresh->rules().secondsLeft(), 0);
+    QCOMPARE(GameScreenProbe::rules(*fresh).markerCell(), 0);
+    QCOMPARE(GameScreenProbe::rules(*fresh).secondsLeft(), 0);
     QCOMPARE(visibleMembers(*fresh, QStringLiteral("Image1"), 100), QStringList{QStringLiteral("Image1(0)")});
     QCOMPARE(label(*fresh, QStringLiteral("lbl_cronometro"))->text(), QString());
     QVERIFY(!timertick::timer(*fresh, timertick::kCountdown)->isActive());
@@ -311,7 +311,7 @@ void TestNavigation::ricominciaAfterATimeOutGivesAFreshGame()
     click(*fresh, QStringLiteral("cmd_via"));
     QCOMPARE(label(*fresh, QStringLiteral("lbl_cronometro"))->text(), QStringLiteral("200"));
     click(*fresh, QStringLiteral("cmd_sinistra"));
-    QCOMPARE(fresh->rules().markerCell(), 10);
+    QCOMPARE(GameScreenProbe::rules(*fresh).markerCell(), 10);
 }
 
 // A game left by a move stays as it was until the event loop destroys it: its timers are
@@ -351,7 +351,7 @@ void TestNavigation::closedGameTicksNoMore()
     const char* const timers[]{timertick::kItemText, timertick::kPraise, timertick::kCountdown};
     for (const char* name : timers)
         QCOMPARE(timertick::timer(*game, name)->isActive(), name != timertick::kCountdown || !timedOut);
-    const int secondsLeft = game->rules().secondsLeft();
+    const int secondsLeft = GameScreenProbe::rules(*game).secondsLeft();
     QVERIFY(shown(*game, str("lbl_messaggio")) && shown(*game, str("lbl_contenitori")));
 
     if (action == Action::Ricomincia)
@@ -362,7 +362,7 @@ void TestNavigation::closedGameTicksNoMore()
     QVERIFY2(game, "the closed game is destroyed only once the event loop runs");
     for (const char* name : timers)
         QVERIFY2(!timertick::tick(*game, name), name);
-    QCOMPARE(game->rules().secondsLeft(), secondsLeft);
+    QCOMPARE(GameScreenProbe::rules(*game).secondsLeft(), secondsLeft);
     QVERIFY(shown(*game, str("lbl_messaggio")) && shown(*game, str("lbl_contenitori")));
 }
 

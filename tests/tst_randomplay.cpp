@@ -220,7 +220,7 @@ public:
     std::optional<Mismatch> compare() const
     {
         const GameModel& m = *m_model;
-        const GameRules& r = m_screen->rules();
+        const GameRules& r = GameScreenProbe::rules(*m_screen);
         auto differ = [](const QString& key, const auto& program, const auto& model) {
             QString detail;
             QDebug(&detail) << "program:" << program << "model:" << model;

@@ -163,7 +163,7 @@ void TestRoundTrips::ricominciaAfterTimeOut()
         click(*game, QStringLiteral("cmd_via"));
         for (int i = 0; i < 200; ++i)
             timertick::tick(*game, timertick::kCountdown);
-        QCOMPARE(game->rules().secondsLeft(), 0);
+        QCOMPARE(GameScreenProbe::rules(*game).secondsLeft(), 0);
         QVERIFY(shown(*game, QStringLiteral("cmd_ricomincia")));
         click(*game, QStringLiteral("cmd_ricomincia"));
         expectOnly(nav, Screen::Game);

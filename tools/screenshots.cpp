@@ -9,6 +9,7 @@
 #include "game/steptable.h"
 #include "screens/friendsscreen.h"
 #include "screens/indexscreen.h"
+#include "tests/gamescreenprobe.h"
 #include "tests/timertick.h"
 #include "ui/designtoolbar.h"
 
@@ -47,7 +48,7 @@ void click(DesignWindow& w, const char* name)
 
 void walkTo(GameScreen& w, int target)
 {
-    auto cell = [&] { return w.rules().markerCell(); };
+    auto cell = [&] { return GameScreenProbe::rules(w).markerCell(); };
     while (cell() % 10 < target % 10)
         click(w, "cmd_su");
     while (cell() % 10 > target % 10)
