@@ -12,6 +12,8 @@ using namespace Qt::StringLiterals;
 using Stage = GameRules::Stage;
 using Timer = GameRules::Timer;
 
+constexpr int kLast = gamemodel::kSteps - 1;   // the last step
+
 namespace {
 
 QString str(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -100,7 +102,7 @@ QSet<QString> expectedContainersDuring(int step)
 int visibleActionCount(const GameRules& rules)
 {
     int n = 0;
-    for (int k = 0; k < kStepCount; ++k)
+    for (int k = 0; k < gamemodel::kSteps; ++k)
         n += rules.pickUpVisible(k) + rules.dropVisible(k);
     return n;
 }
@@ -182,7 +184,7 @@ void TestLevelScript::wholeGameFollowsTheScript()
 {
     int praise = 0;
     GameRules rules([&praise] { return praise++ % 4; });
-    for (int k = 0; k < kStepCount; ++k) {
+    for (int k = 0; k < gamemodel::kSteps; ++k) {
         const gamemodel::StepRow& step = modelStep(k);
         QCOMPARE(visibleActionCount(rules), 1);
         QVERIFY(rules.pickUpVisible(k));
@@ -351,7 +353,7 @@ void TestLevelScript::onlyTheVisibleActionButtonActs()
 void TestLevelScript::arrowsMoveAfterTheEnd()
 {
     GameRules rules;
-    playUpTo(rules, kStepCount);
+    playUpTo(rules, gamemodel::kSteps);
     QCOMPARE(rules.stage(), Stage::Finished);
     const int before = rules.markerCell();
     rules.move(Direction::Down);
@@ -407,7 +409,7 @@ void TestLevelScript::playGoesOnAfterATimeOut()
     for (int i = 0; i < 200; ++i)
         rules.tick(Timer::Countdown);
     QVERIFY(rules.restartButtonShown());
-    for (int k = 3; k < kStepCount; ++k) {
+    for (int k = 3; k < gamemodel::kSteps; ++k) {
         rules.clickPickUp(k);
         walkTo(rules, modelStep(k).pickUpCell);
         rules.clickPickUp(k);
@@ -443,14 +445,14 @@ void TestLevelScript::secondTimeOut()
 void TestLevelScript::completionKeepsTheSecondsLeft()
 {
     GameRules rules;
-    playUpTo(rules, kLastStep);
+    playUpTo(rules, kLast);
     for (int i = 0; i < 58; ++i)
         rules.tick(Timer::Countdown);
-    rules.clickPickUp(kLastStep);
-    walkTo(rules, modelStep(kLastStep).pickUpCell);
-    rules.clickPickUp(kLastStep);
-    walkTo(rules, modelStep(kLastStep).dropCell);
-    rules.clickDrop(kLastStep);
+    rules.clickPickUp(kLast);
+    walkTo(rules, modelStep(kLast).pickUpCell);
+    rules.clickPickUp(kLast);
+    walkTo(rules, modelStep(kLast).dropCell);
+    rules.clickDrop(kLast);
     QCOMPARE(rules.countdownText(), QStringLiteral("142"));
     QVERIFY(!rules.timerEnabled(Timer::Countdown));
     rules.tick(Timer::Countdown);
