@@ -8,7 +8,7 @@
 #include "game/praise.h"
 
 GameRules::GameRules(PraiseDraw drawPraise)
-    : m_drawPraise(drawPraise ? std::move(drawPraise) : PraiseDraw(&::drawPraise))
+    : m_drawPraise(drawPraise ? std::move(drawPraise) : PraiseDraw([] { return ::drawPraise(); }))
 {
     for (std::size_t i = 0; i < kContainers.size(); ++i)
         m_containers[i] = kContainers[i].shownAtStart;

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <limits>
 #include <random>
 
@@ -22,5 +24,16 @@ int drawPraiseWith(UniformRandomBitGenerator& generator)
     return praiseIndex(r);
 }
 
-// A praise drawn from a generator seeded afresh from the high-resolution clock.
-int drawPraise();
+// The seed of a draw made at a clock reading: readings that differ in a few low bits give
+// seeds far apart, so draws made moments apart are not alike.
+std::uint64_t praiseSeed(std::uint64_t clockReading);
+
+// A praise drawn from a generator seeded afresh from the clock, on every call rather than
+// once per run.
+template <class Clock = std::chrono::high_resolution_clock>
+int drawPraise()
+{
+    const auto reading = Clock::now().time_since_epoch().count();
+    std::mt19937_64 generator(praiseSeed(static_cast<std::uint64_t>(reading)));
+    return drawPraiseWith(generator);
+}

@@ -8,6 +8,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <random>
 
 Q_DECLARE_METATYPE(Direction)
@@ -135,20 +136,25 @@ void TestBoard::repeatedMovesStopAtTheEdge()
     QCOMPARE(rules.markerCell(), expected);
 }
 
-// Thousands of random moves never leave the board and always follow the rule.
+// Thousands of random moves by the rules follow the board as the child sees it: a row and
+// a column, each from 0 to 9, that a move changes by one unless it would leave the board.
 void TestBoard::randomWalkStaysOnTheBoard()
 {
     GameRules rules = startedGame();
+    int row = 0;
+    int column = 0;
     std::mt19937 generator(20261212);
     std::uniform_int_distribution<int> pick(0, 3);
     for (int i = 0; i < 5000; ++i) {
-        const int before = rules.markerCell();
         const auto d = static_cast<Direction>(pick(generator));
         rules.move(d);
-        QVERIFY(rules.markerCell() >= 0 && rules.markerCell() < kCellCount);
-        QCOMPARE(rules.markerCell(), moved(before, d));
-        const int step = std::abs(rules.markerCell() - before);
-        QVERIFY(step == 0 || step == 1 || step == 10);
+        switch (d) {
+        case Direction::Up: row = std::min(row + 1, 9); break;
+        case Direction::Down: row = std::max(row - 1, 0); break;
+        case Direction::Left: column = std::min(column + 1, 9); break;
+        case Direction::Right: column = std::max(column - 1, 0); break;
+        }
+        QCOMPARE(rules.markerCell(), 10 * column + row);
     }
 }
 

@@ -8,8 +8,11 @@
 #include <QTest>
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <numeric>
+#include <random>
 
 namespace {
 
@@ -21,6 +24,32 @@ template <class Int> struct StuckAtMax {
     result_type operator()() { return max(); }
 };
 
+// A clock the test sets: each reading is the time it was last given, and readings are counted.
+struct SetClock {
+    using rep = std::int64_t;
+    using period = std::nano;
+    using duration = std::chrono::duration<rep, period>;
+    using time_point = std::chrono::time_point<SetClock>;
+    static constexpr bool is_steady = false;
+
+    static inline rep time = 0;
+    static inline int readings = 0;
+    static time_point now()
+    {
+        ++readings;
+        return time_point(duration(time));
+    }
+};
+
+// How often each praise came up; each within four binomial standard deviations of a quarter.
+void expectUniform(const std::array<int, 4>& counts)
+{
+    const int draws = std::accumulate(counts.begin(), counts.end(), 0);
+    const double sigma = std::sqrt(draws * 0.25 * 0.75);
+    for (int count : counts)
+        QVERIFY2(std::abs(count - draws / 4.0) <= 4 * sigma, qPrintable(QString::number(count)));
+}
+
 } // namespace
 
 class TestPraise : public QObject {
@@ -30,6 +59,9 @@ private slots:
     void indexFromR();
     void largestValueStillGivesAPraise();
     void praisesAreUniform();
+    void seededFromTheClockOnEveryDraw_data();
+    void seededFromTheClockOnEveryDraw();
+    void drawsMomentsApartAreUniform();
 };
 
 void TestPraise::indexFromR_data()
@@ -60,20 +92,49 @@ void TestPraise::largestValueStillGivesAPraise()
     QCOMPARE(drawPraiseWith(wide), 3);
 }
 
-// 4,000 draws, each from a freshly seeded generator: every praise within four binomial
-// standard deviations of 1,000.
+// 4,000 draws from one seeded generator, the same in every run: each praise comes up about
+// as often as the others.
 void TestPraise::praisesAreUniform()
 {
+    std::mt19937_64 generator(20240611);
     std::array<int, 4> counts{};
-    constexpr int draws = 4000;
-    for (int i = 0; i < draws; ++i) {
-        const int x = drawPraise();
+    for (int i = 0; i < 4000; ++i) {
+        const int x = drawPraiseWith(generator);
         QVERIFY(x >= 0 && x <= 3);
         ++counts[std::size_t(x)];
     }
-    const double sigma = std::sqrt(draws * 0.25 * 0.75);
-    for (int count : counts)
-        QVERIFY2(std::abs(count - draws / 4) <= 4 * sigma, qPrintable(QString::number(count)));
+    expectUniform(counts);
+}
+
+// Each draw reads the clock once and is seeded by that reading alone: at one and the same
+// time every draw gives the same praise, where a generator seeded once would go on.
+void TestPraise::seededFromTheClockOnEveryDraw_data()
+{
+    QTest::addColumn<qint64>("time");
+    QTest::newRow("the clock's start") << qint64(0);
+    QTest::newRow("a moment in 2026") << qint64(1'780'000'000'123'456'789);
+    QTest::newRow("a nanosecond later") << qint64(1'780'000'000'123'456'790);
+}
+
+void TestPraise::seededFromTheClockOnEveryDraw()
+{
+    QFETCH(qint64, time);
+    SetClock::time = time;
+    SetClock::readings = 0;
+    const int first = drawPraise<SetClock>();
+    for (int i = 1; i < 20; ++i)
+        QCOMPARE(drawPraise<SetClock>(), first);
+    QCOMPARE(SetClock::readings, 20);
+}
+
+// Draws a nanosecond apart, as close as two drops can come, spread evenly over the praises.
+void TestPraise::drawsMomentsApartAreUniform()
+{
+    std::array<int, 4> counts{};
+    SetClock::time = 1'780'000'000'000'000'000;
+    for (int i = 0; i < 4000; ++i, ++SetClock::time)
+        ++counts[std::size_t(drawPraise<SetClock>())];
+    expectUniform(counts);
 }
 
 QTEST_GUILESS_MAIN(TestPraise)
