@@ -11,8 +11,9 @@
 #include <QGuiApplication>
 #include <QTimer>
 
-Navigator::Navigator(QObject* parent)
+Navigator::Navigator(const Options& options, QObject* parent)
     : QObject(parent)
+    , m_options(options)
 {
     // Between closing one screen and opening the next no window is open; the program
     // ends only through an exit or when the open screen is closed from its frame.
@@ -34,7 +35,7 @@ DesignWindow* Navigator::create(Screen screen)
         return index;
     }
     case Screen::Game: {
-        auto* game = new GameScreen;
+        auto* game = new GameScreen({}, m_options.timeLimit);
         connect(game, &GameScreen::exitRequested, this, &Navigator::exit);
         connect(game, &GameScreen::restartRequested, this, [this] { goTo(Screen::Game); });
         return game;

@@ -7,22 +7,25 @@
 #include <QObject>
 #include <QPointer>
 
+#include "app/options.h"
 #include "ui/designwindow.h"
 
 
 // Opens the screens and moves between them, so that apart from the instant of a move
-// exactly one screen is open, and ends the program on every exit.
+// exactly one screen is open, and ends the program on every exit. Every screen it opens
+// follows the options the program was started with.
 class Navigator : public QObject {
     Q_OBJECT
 public:
     enum class Screen { Index, Game, Friends };
 
-    explicit Navigator(QObject* parent = nullptr);
+    explicit Navigator(const Options& options = {}, QObject* parent = nullptr);
     ~Navigator() override;
 
     void start(Screen first);
     DesignWindow* current() const { return m_current; }
     Screen currentScreen() const { return m_screen; }
+    const Options& options() const { return m_options; }
 
     void goTo(Screen next);
     void exit();
@@ -37,6 +40,7 @@ private:
     void open(Screen screen);
     void close(DesignWindow* screen);
 
+    Options m_options;
     QPointer<DesignWindow> m_current;
     Screen m_screen = Screen::Index;
     bool m_exiting = false;

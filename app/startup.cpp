@@ -5,6 +5,7 @@
 #include "app/startup.h"
 
 #include "app/navigator.h"
+#include "app/options.h"
 #include "ui/designstyle.h"
 #include "ui/svgicon.h"
 
@@ -117,6 +118,17 @@ void setUpApplication()
 
 int runGame(int argc, char** argv)
 {
+    // Before the application object, so that the help, the version and a bad command line
+    // need no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const StartChoice choice = chooseOptions(arguments, readPreset());
+    std::fputs(choice.output.toLocal8Bit().constData(), stdout);
+    std::fputs(choice.errors.toLocal8Bit().constData(), stderr);
+    if (choice.exitStatus)
+        return *choice.exitStatus;
+
     // Qt's accessibility bridge looks for a screen reader on the session bus as soon as a window
     // gets a text. Where a desktop session has a bus, screen readers reach the program through it;
     // where none runs, libdbus would start one (dbus-launch --autolaunch), which writes files, so
@@ -128,7 +140,7 @@ int runGame(int argc, char** argv)
     QApplication app(argc, argv);
     applicationMade = true;
     setUpApplication();
-    Navigator navigator;
+    Navigator navigator(choice.options);
     navigator.start(Navigator::Screen::Index);
     qInstallMessageHandler(qtHandler);
     passOnHeldMessages(qtHandler);

@@ -67,10 +67,11 @@ struct LabelRow {
     bool visible;
 };
 
-// Top first: the credits lie over the rules, both over everything of the board.
+// Top first: the credits lie over the rules, both over everything of the board. The rules
+// name the game's time limit: the screen gives them their caption.
 constexpr std::array<LabelRow, 2> kOverlayLabels{{
     {"lbl_autori", {2040, 1560, 3855, 1695}, 0xFFE0C0, 0x804000, 9, TextAlign::Left, false, gametext::kCredits, false},
-    {"lbl_info", {1200, 1560, 6375, 4215}, 0xC0FFFF, 0x0000C0, 9.75, TextAlign::Left, false, gametext::kRules, false},
+    {"lbl_info", {1200, 1560, 6375, 4215}, 0xC0FFFF, 0x0000C0, 9.75, TextAlign::Left, false, "", false},
 }};
 constexpr std::array<LabelRow, 2> kEndLabels{{
     {"lbl_OK", {2160, 2160, 4335, 4335}, 0xFFFF80, 0xFF0000, 24, TextAlign::Centre, false, "", false},

@@ -7,9 +7,11 @@
 #include "game/gametexts.h"
 #include "game/praise.h"
 
-GameRules::GameRules(PraiseDraw drawPraise)
+GameRules::GameRules(PraiseDraw drawPraise, TimeLimit timeLimit)
     : m_drawPraise(drawPraise ? std::move(drawPraise) : PraiseDraw([] { return ::drawPraise(); }))
+    , m_timeLimit(timeLimit)
 {
+    Q_ASSERT(!timeLimit || *timeLimit > 0);
     for (std::size_t i = 0; i < kContainers.size(); ++i)
         m_containers[i] = kContainers[i].shownAtStart;
 }
@@ -60,6 +62,13 @@ QString GameRules::pickUpCaption(int step) const
     return QString::fromUtf8(step == 0 ? gametext::kGoCaption : gametext::kNextCaption);
 }
 
+QString GameRules::rulesText() const
+{
+    const QString hurry = m_timeLimit ? QString::fromUtf8(gametext::kRulesHurry).arg(*m_timeLimit)
+                                      : QString::fromUtf8(gametext::kRulesNoHurry);
+    return QString::fromUtf8(gametext::kRulesHowTo) + QString::fromUtf8(gametext::kRulesBreak) + hurry;
+}
+
 bool GameRules::itemShown(ItemId item) const
 {
     return m_stage == Stage::Seek && kSteps[m_step].item == item;
@@ -70,7 +79,8 @@ void GameRules::clickPickUp(int step)
     if (!isVisibleAction(false, step))
         return;
     if (step == 0) {
-        startCountdown();
+        if (m_timeLimit)
+            startCountdown();
         m_arrowsEnabled = true;
     }
     for (const ContainerPhase& phase : kContainerPhases) {
@@ -116,7 +126,7 @@ void GameRules::showPraise()
 
 void GameRules::startCountdown()
 {
-    m_secondsLeft = kCountdownStart;
+    m_secondsLeft = *m_timeLimit;
     m_countdownText = QString::number(m_secondsLeft);
     enable(Timer::Countdown);
 }

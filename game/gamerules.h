@@ -11,6 +11,12 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+
+// The seconds a game gives the child, or none: without a limit VIA starts no countdown, its
+// box stays empty and time never runs out.
+using TimeLimit = std::optional<int>;
+inline constexpr int kDesignTimeLimit = 200;
 
 // The rules of the game screen, with no window: the marker, the script of 24 steps, the
 // countdown and its two endings, the two feedback messages and the two overlays. The
@@ -22,10 +28,9 @@ public:
     enum class Stage { Ready, Seek, Next, Carry, Finished };
     // The screen's Timer1, Timer2 and Timer3: the first two hide a message, the third counts down.
     enum class Timer { ItemText, Praise, Countdown };
-    static constexpr int kCountdownStart = 200;
 
     using PraiseDraw = std::function<int()>;
-    explicit GameRules(PraiseDraw drawPraise = {});
+    explicit GameRules(PraiseDraw drawPraise = {}, TimeLimit timeLimit = kDesignTimeLimit);
 
     // Events.
     void move(Direction direction);
@@ -38,6 +43,9 @@ public:
     void closeCredits() { m_creditsOpen = false; }
 
     // Observables.
+    TimeLimit timeLimit() const { return m_timeLimit; }
+    // How to play, in the words of the rules panel, which name the time limit.
+    QString rulesText() const;
     int markerCell() const { return m_markerCell; }
     int secondsLeft() const { return m_secondsLeft; }
     Stage stage() const { return m_stage; }
@@ -87,6 +95,7 @@ private:
     void complete();
 
     PraiseDraw m_drawPraise;
+    TimeLimit m_timeLimit;
 
     int m_markerCell = 0;
     int m_secondsLeft = 0;

@@ -23,7 +23,7 @@ struct TimerRow {
     Qt::TimerType type;
 };
 
-// The countdown keeps to the second over its 200 ticks; the two message delays need not.
+// The countdown keeps to the second over its many ticks; the two message delays need not.
 constexpr std::array<TimerRow, 3> kTimers{{
     {GameRules::Timer::ItemText, "Timer1", 2500, Qt::CoarseTimer},
     {GameRules::Timer::Praise, "Timer2", 3000, Qt::CoarseTimer},
@@ -43,9 +43,9 @@ constexpr std::array<ArrowKey, 4> kArrowKeys{{
 
 } // namespace
 
-GameScreen::GameScreen(GameRules::PraiseDraw drawPraise, QWidget* parent)
+GameScreen::GameScreen(GameRules::PraiseDraw drawPraise, TimeLimit timeLimit, QWidget* parent)
     : DesignWindow(gamelayout::kWindow, parent)
-    , m_rules(std::move(drawPraise))
+    , m_rules(std::move(drawPraise), timeLimit)
 {
     const std::vector<ControlSpec> specs = gamelayout::controls();
     addControls(specs);
@@ -84,7 +84,8 @@ GameScreen::GameScreen(GameRules::PraiseDraw drawPraise, QWidget* parent)
     m_endLabel = label("lbl_OK");
     m_itemTextLabel = label("lbl_messaggio");
     m_praiseLabel = label("lbl_contenitori");
-    m_rulesPanel = widget("lbl_info");
+    m_rulesPanel = label("lbl_info");
+    m_rulesPanel->setText(m_rules.rulesText());
     m_creditsPanel = widget("lbl_autori");
     m_closeRules = widget("cmd_chiudi_info");
     m_closeCredits = widget("cmd_chiudi_autori");

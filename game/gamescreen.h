@@ -19,7 +19,8 @@ class QTimer;
 class GameScreen : public DesignWindow {
     Q_OBJECT
 public:
-    explicit GameScreen(GameRules::PraiseDraw drawPraise = {}, QWidget* parent = nullptr);
+    explicit GameScreen(GameRules::PraiseDraw drawPraise = {}, TimeLimit timeLimit = kDesignTimeLimit,
+                        QWidget* parent = nullptr);
 
     DesignToolBar* toolBar() const { return m_toolBar; }
 
@@ -46,7 +47,7 @@ private:
     DesignLabel* m_endLabel = nullptr;
     DesignLabel* m_itemTextLabel = nullptr;
     DesignLabel* m_praiseLabel = nullptr;
-    QWidget* m_rulesPanel = nullptr;
+    DesignLabel* m_rulesPanel = nullptr;
     QWidget* m_creditsPanel = nullptr;
     QWidget* m_closeRules = nullptr;
     QWidget* m_closeCredits = nullptr;

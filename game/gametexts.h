@@ -26,8 +26,9 @@ inline constexpr const char* kPickUpCaption = "PRENDI";
 inline constexpr const char* kNextCaption = "AVANTI";
 inline constexpr const char* kDropCaption = "POSA";
 
-// How to play, one paragraph.
-inline constexpr const char* kRules =
+// How to play, one paragraph: how the game goes, then a word on the time, which names the
+// time limit (%1), or says that there is none.
+inline constexpr const char* kRulesHowTo =
     "Quando premi il pulsante VIA si attivano i pulsanti con le frecce e sul campo di gioco compare un "
     "\"rifiuto\"."
     "   "
@@ -39,12 +40,16 @@ inline constexpr const char* kRules =
     "   "
     "In caso contrario apparirà un messaggio di congratulazioni."
     "   "
-    "A quel punto non ti resta che premere il pulsante AVANTI per proseguire nel gioco."
-    "   "
+    "A quel punto non ti resta che premere il pulsante AVANTI per proseguire nel gioco.";
+inline constexpr const char* kRulesBreak = "   ";
+inline constexpr const char* kRulesHurry =
     "E attenzione!"
     "   "
-    "Devi essere molto veloce e preciso, perché il tempo scorre inesorabile e 200 secondi non sono molti "
+    "Devi essere molto veloce e preciso, perché il tempo scorre inesorabile e %1 secondi non sono molti "
     "per completare tutti i livelli del gioco.";
+inline constexpr const char* kRulesNoHurry =
+    "E non c'è fretta: il tempo non scade, puoi giocare con calma fino a completare tutti i livelli del "
+    "gioco.";
 
 inline constexpr const char* kCredits =
     "Questo gioco è stato ideato dagli alunni di una classe quinta della scuola primaria, "

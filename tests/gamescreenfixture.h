@@ -98,7 +98,8 @@ inline int countColour(const QImage& image, const QRect& area, QRgb rgb)
 // Runs the countdown to its time-out, one tick at a time.
 inline void runOutOfTime(GameScreen& w)
 {
-    for (int i = 0; i < 200 && GameScreenProbe::rules(w).secondsLeft() > 0; ++i)
+    const GameRules& rules = GameScreenProbe::rules(w);
+    for (int i = 0; i < rules.timeLimit().value_or(0) && rules.secondsLeft() > 0; ++i)
         timertick::tick(w, timertick::kCountdown);
 }
 

@@ -124,8 +124,12 @@ private slots:
     void onlyTheVisibleActionButtonActs();
     void arrowsMoveAfterTheEnd();
 
+    void countdownCountsTicks_data();
     void countdownCountsTicks();
     void timeOutBlanksTheDisplayAndOffersBothButtons();
+    void noTimeLimitNoCountdown();
+    void rulesNameTheTimeLimit_data();
+    void rulesNameTheTimeLimit();
     void playGoesOnAfterATimeOut();
     void secondTimeOut();
     void completionKeepsTheSecondsLeft();
@@ -360,24 +364,42 @@ void TestLevelScript::arrowsMoveAfterTheEnd()
     QCOMPARE(rules.markerCell(), before - 1);
 }
 
-// The display counts the ticks down from 200 in plain digits.
+// The display counts the ticks down from the time limit in plain digits; the tick that
+// brings it to 0 is the time-out.
+void TestLevelScript::countdownCountsTicks_data()
+{
+    QTest::addColumn<int>("limit");
+    QTest::newRow("the design's 200 seconds") << 200;
+    QTest::newRow("the shortest limit") << 60;
+    QTest::newRow("a limit of four digits") << 3600;
+}
+
 void TestLevelScript::countdownCountsTicks()
 {
-    GameRules rules;
+    QFETCH(int, limit);
+    GameRules rules({}, limit);
     rules.tick(Timer::Countdown);   // before VIA nothing counts
     QCOMPARE(rules.countdownText(), QString());
     QCOMPARE(rules.secondsLeft(), 0);
     rules.clickPickUp(0);
+    QCOMPARE(rules.countdownText(), QString::number(limit));
     QStringList seen;
-    for (int i = 0; i < 199; ++i) {
+    for (int i = 0; i < limit - 1; ++i) {
         rules.tick(Timer::Countdown);
         seen << rules.countdownText();
     }
-    QCOMPARE(seen.first(), QStringLiteral("199"));
-    QCOMPARE(seen.at(189), QStringLiteral("10"));
-    QCOMPARE(seen.at(190), QStringLiteral("9"));
+    QCOMPARE(seen.first(), QString::number(limit - 1));
+    QCOMPARE(seen.at(limit - 11), QStringLiteral("10"));
+    QCOMPARE(seen.at(limit - 10), QStringLiteral("9"));
     QCOMPARE(seen.last(), QStringLiteral("1"));
     QVERIFY(!rules.endMessageShown());
+    rules.tick(Timer::Countdown);
+    QCOMPARE(rules.countdownText(), QStringLiteral(" "));
+    QCOMPARE(rules.endMessage(), kTimeOut);
+    // Every later VIA starts the same limit again.
+    rules.clickPickUp(0);
+    QCOMPARE(rules.countdownText(), QString::number(limit));
+    QCOMPARE(rules.secondsLeft(), limit);
 }
 
 void TestLevelScript::timeOutBlanksTheDisplayAndOffersBothButtons()
@@ -399,6 +421,61 @@ void TestLevelScript::timeOutBlanksTheDisplayAndOffersBothButtons()
     // The time-out neither changes the stage nor stops the buttons.
     QCOMPARE(rules.stage(), Stage::Seek);
     QVERIFY(rules.pickUpVisible(0) && rules.arrowsEnabled());
+}
+
+// Without a limit VIA starts no countdown: its box stays empty, its timer never runs and time
+// never runs out, while the game plays as ever.
+void TestLevelScript::noTimeLimitNoCountdown()
+{
+    GameRules rules({}, std::nullopt);
+    QCOMPARE(rules.timeLimit(), std::nullopt);
+    rules.clickPickUp(0);
+    QVERIFY(rules.arrowsEnabled());
+    QCOMPARE(rules.stage(), Stage::Seek);
+    QVERIFY(!rules.timerEnabled(Timer::Countdown));
+    QCOMPARE(rules.timerStarts(Timer::Countdown), 0);
+    for (int i = 0; i < 5000; ++i)
+        rules.tick(Timer::Countdown);
+    QCOMPARE(rules.countdownText(), QString());
+    QCOMPARE(rules.secondsLeft(), 0);
+    QVERIFY(!rules.endMessageShown());
+    rules.clickPickUp(0);   // nor does any later VIA
+    QVERIFY(!rules.timerEnabled(Timer::Countdown));
+
+    playUpTo(rules, kLastStep);
+    rules.clickPickUp(kLastStep);
+    walkTo(rules, modelStep(kLastStep).pickUpCell);
+    rules.clickPickUp(kLastStep);
+    walkTo(rules, modelStep(kLastStep).dropCell);
+    rules.clickDrop(kLastStep);
+    QCOMPARE(rules.stage(), Stage::Finished);
+    QCOMPARE(rules.endMessage(), kCompleted);
+    QVERIFY(rules.exitButtonShown() && !rules.restartButtonShown());
+    QCOMPARE(rules.countdownText(), QString());
+    QVERIFY(!rules.timerEnabled(Timer::Countdown));
+}
+
+// The rules panel tells the child how long a game lasts, or that it does not run out.
+void TestLevelScript::rulesNameTheTimeLimit_data()
+{
+    QTest::addColumn<TimeLimit>("limit");
+    QTest::addColumn<QString>("ending");
+    const QString hurry = u"E attenzione!   Devi essere molto veloce e preciso, perché il tempo scorre inesorabile e "
+                          "%1 secondi non sono molti per completare tutti i livelli del gioco."_s;
+    QTest::newRow("the design's limit") << TimeLimit(200) << hurry.arg(200);
+    QTest::newRow("another limit") << TimeLimit(400) << hurry.arg(400);
+    QTest::newRow("no limit") << TimeLimit()
+                              << u"E non c'è fretta: il tempo non scade, puoi giocare con calma fino a completare "
+                                 "tutti i livelli del gioco."_s;
+}
+
+void TestLevelScript::rulesNameTheTimeLimit()
+{
+    QFETCH(TimeLimit, limit);
+    QFETCH(QString, ending);
+    const QString text = GameRules({}, limit).rulesText();
+    QVERIFY2(text.startsWith(u"Quando premi il pulsante VIA"_s), qPrintable(text));
+    QVERIFY2(text.endsWith(u"per proseguire nel gioco.   "_s + ending), qPrintable(text));
 }
 
 // After a time-out the game can still be finished; the completion keeps RICOMINCIA.

@@ -115,6 +115,8 @@ private slots:
     void ricominciaAfterATimeOutGivesAFreshGame();
     void closedGameTicksNoMore_data();
     void closedGameTicksNoMore();
+    void everyGameHasTheTimeLimitOfTheRun_data();
+    void everyGameHasTheTimeLimitOfTheRun();
 };
 
 void TestNavigation::startsOnTheIndex()
@@ -364,6 +366,41 @@ void TestNavigation::closedGameTicksNoMore()
         QVERIFY2(!timertick::tick(*game, name), name);
     QCOMPARE(GameScreenProbe::rules(*game).secondsLeft(), secondsLeft);
     QVERIFY(shown(*game, str("lbl_messaggio")) && shown(*game, str("lbl_contenitori")));
+}
+
+
+// The time limit the program was started with holds for every game it opens, the one that
+// RICOMINCIA opens too; the rules panel names it.
+void TestNavigation::everyGameHasTheTimeLimitOfTheRun_data()
+{
+    QTest::addColumn<TimeLimit>("limit");
+    QTest::addColumn<QString>("countdown");
+    QTest::newRow("60 seconds") << TimeLimit(60) << QStringLiteral("60");
+    QTest::newRow("400 seconds") << TimeLimit(400) << QStringLiteral("400");
+    QTest::newRow("no limit") << TimeLimit() << QString();
+}
+
+void TestNavigation::everyGameHasTheTimeLimitOfTheRun()
+{
+    QFETCH(TimeLimit, limit);
+    QFETCH(QString, countdown);
+    Options options;
+    options.timeLimit = limit;
+    Navigator nav(options);
+    nav.start(Screen::Index);
+    for (int game = 0; game < 2; ++game) {
+        act(nav, game == 0 ? Action::GameButton : Action::Ricomincia);
+        settle();
+        auto* screen = static_cast<GameScreen*>(nav.current());
+        QCOMPARE(GameScreenProbe::rules(*screen).timeLimit(), limit);
+        QVERIFY(label(*screen, QStringLiteral("lbl_info"))->text().contains(limit ? countdown + QStringLiteral(" secondi")
+                                                                                  : QStringLiteral("non scade")));
+        click(*screen, QStringLiteral("cmd_via"));
+        QCOMPARE(label(*screen, QStringLiteral("lbl_cronometro"))->text(), countdown);
+        QCOMPARE(timertick::timer(*screen, timertick::kCountdown)->isActive(), limit.has_value());
+        if (!limit)
+            return;   // without a limit no time-out offers RICOMINCIA
+    }
 }
 
 QTEST_MAIN(TestNavigation)

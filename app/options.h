@@ -1,0 +1,56 @@
+#pragma once
+
+#include "game/gamerules.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
+
+// The zoom asked for at start: a factor of the design's own size, or as large as the screen
+// allows ("fit").
+struct ZoomChoice {
+    bool fit = false;
+    double factor = 1.0;   // when not fit
+    friend bool operator==(const ZoomChoice&, const ZoomChoice&) = default;
+};
+
+// What a teacher can choose for a run, on the command line or in a lab's preset.
+struct Options {
+    TimeLimit timeLimit = kDesignTimeLimit;
+    ZoomChoice zoom;
+    friend bool operator==(const Options&, const Options&) = default;
+};
+
+// The preset an administrator may place for every user of a computer, in Qt's system scope
+// (/etc/xdg/mrtumbo/mrtumbo.conf, or under the folders of XDG_CONFIG_DIRS): its keys and
+// values as written, in the order Qt lists them; none where it cannot be read. The program
+// only ever reads it.
+struct Preset {
+    QList<std::pair<QString, QString>> values;
+    bool unreadable = false;
+};
+Preset readPreset();
+
+// How the program starts: with these options, or, when exitStatus is set, not at all. What it
+// prints first: output on stdout (the help, the version), and at most one line of errors on
+// stderr (a bad command line, or what of the preset was ignored).
+struct StartChoice {
+    Options options;
+    std::optional<int> exitStatus;
+    QString output;
+    QString errors;
+};
+// The arguments as main() got them, the program's name first; the command line wins over the
+// preset. Qt's own options (-platform and the like) are left for QApplication.
+StartChoice chooseOptions(const QStringList& arguments, const Preset& preset);
+
+// The options a teacher can set, for the help and the manual page.
+struct OptionHelp {
+    QString name;        // "tempo": the long option, and the preset's key
+    QString valueName;   // "SECONDS|off"
+    QString text;        // what it does, one sentence
+};
+QList<OptionHelp> optionHelp();
