@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Mr. Tumbo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line and the lab's preset: what the program runs with, what it prints, and
 // when it ends at once.
 #include "app/options.h"
