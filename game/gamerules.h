@@ -43,7 +43,6 @@ public:
     void closeCredits() { m_creditsOpen = false; }
 
     // Observables.
-    TimeLimit timeLimit() const { return m_timeLimit; }
     // How to play, in the words of the rules panel, which name the time limit.
     QString rulesText() const;
     int markerCell() const { return m_markerCell; }

@@ -98,9 +98,8 @@ inline int countColour(const QImage& image, const QRect& area, QRgb rgb)
 // Runs the countdown to its time-out, one tick at a time.
 inline void runOutOfTime(GameScreen& w)
 {
-    const GameRules& rules = GameScreenProbe::rules(w);
-    for (int i = 0; i < rules.timeLimit().value_or(0) && rules.secondsLeft() > 0; ++i)
-        timertick::tick(w, timertick::kCountdown);
+    while (timertick::tick(w, timertick::kCountdown)) {
+    }
 }
 
 } // namespace fixture

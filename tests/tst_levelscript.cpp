@@ -428,7 +428,6 @@ void TestLevelScript::timeOutBlanksTheDisplayAndOffersBothButtons()
 void TestLevelScript::noTimeLimitNoCountdown()
 {
     GameRules rules({}, std::nullopt);
-    QCOMPARE(rules.timeLimit(), std::nullopt);
     rules.clickPickUp(0);
     QVERIFY(rules.arrowsEnabled());
     QCOMPARE(rules.stage(), Stage::Seek);

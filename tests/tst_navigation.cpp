@@ -392,7 +392,6 @@ void TestNavigation::everyGameHasTheTimeLimitOfTheRun()
         act(nav, game == 0 ? Action::GameButton : Action::Ricomincia);
         settle();
         auto* screen = static_cast<GameScreen*>(nav.current());
-        QCOMPARE(GameScreenProbe::rules(*screen).timeLimit(), limit);
         QVERIFY(label(*screen, QStringLiteral("lbl_info"))->text().contains(limit ? countdown + QStringLiteral(" secondi")
                                                                                   : QStringLiteral("non scade")));
         click(*screen, QStringLiteral("cmd_via"));
