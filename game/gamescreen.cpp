@@ -14,6 +14,9 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 struct TimerRow {
@@ -40,6 +43,40 @@ constexpr std::array<ArrowKey, 4> kArrowKeys{{
     {Qt::Key_Left, Direction::Left},
     {Qt::Key_Right, Direction::Right},
 }};
+
+// The controls one change of the game shows and hides.
+class VisibilityChange {
+public:
+    void set(QWidget* control, bool visible);   // noted only where it differs from now
+    void show() const;
+    void hide() const;
+    bool hides(const QWidget* control) const;
+    std::span<QWidget* const> shown() const { return m_shown; }
+
+private:
+    std::vector<QWidget*> m_shown;
+    std::vector<QWidget*> m_hidden;
+};
+
+void VisibilityChange::set(QWidget* control, bool visible)
+{
+    if (control->isHidden() == visible)
+        (visible ? m_shown : m_hidden).push_back(control);
+}
+
+void VisibilityChange::show() const
+{
+    for (QWidget* control : m_shown)
+        control->show();
+}
+
+void VisibilityChange::hide() const
+{
+    for (QWidget* control : m_hidden)
+        control->hide();
+}
+
+bool VisibilityChange::hides(const QWidget* control) const { return std::ranges::find(m_hidden, control) != m_hidden.end(); }
 
 } // namespace
 
@@ -150,36 +187,47 @@ void GameScreen::onToolBar(int position)
 void GameScreen::sync()
 {
     const GameRules& r = m_rules;
+    VisibilityChange change;
     for (int cell = 0; cell < kCellCount; ++cell)
-        m_markers[std::size_t(cell)]->setVisible(cell == r.markerCell());
+        change.set(m_markers[std::size_t(cell)], cell == r.markerCell());
     for (QAbstractButton* arrow : m_arrows)
         arrow->setEnabled(r.arrowsEnabled());
     for (int step = 0; step < kStepCount; ++step) {
         QAbstractButton* pickUp = m_pickUps[std::size_t(step)];
         pickUp->setText(r.pickUpCaption(step));
-        pickUp->setVisible(r.pickUpVisible(step));
-        m_drops[std::size_t(step)]->setVisible(r.dropVisible(step));
+        change.set(pickUp, r.pickUpVisible(step));
+        change.set(m_drops[std::size_t(step)], r.dropVisible(step));
     }
     for (std::size_t i = 0; i < kItems.size(); ++i)
-        m_items[i]->setVisible(r.itemShown(ItemId(i)));
+        change.set(m_items[i], r.itemShown(ItemId(i)));
     for (std::size_t i = 0; i < kContainers.size(); ++i)
-        m_containers[i]->setVisible(r.containerShown(ContainerId(i)));
+        change.set(m_containers[i], r.containerShown(ContainerId(i)));
 
     m_countdown->setText(r.countdownText());
     m_endLabel->setText(r.endMessage());
-    m_endLabel->setVisible(r.endMessageShown());
-    m_exitButton->setVisible(r.exitButtonShown());
-    m_restartButton->setVisible(r.restartButtonShown());
+    change.set(m_endLabel, r.endMessageShown());
+    change.set(m_exitButton, r.exitButtonShown());
+    change.set(m_restartButton, r.restartButtonShown());
 
     m_itemTextLabel->setText(r.itemText());
-    m_itemTextLabel->setVisible(r.itemTextShown());
+    change.set(m_itemTextLabel, r.itemTextShown());
     m_praiseLabel->setText(r.praise());
-    m_praiseLabel->setVisible(r.praiseShown());
+    change.set(m_praiseLabel, r.praiseShown());
 
-    m_rulesPanel->setVisible(r.rulesOpen());
-    m_closeRules->setVisible(r.rulesOpen());
-    m_creditsPanel->setVisible(r.creditsOpen());
-    m_closeCredits->setVisible(r.creditsOpen());
+    change.set(m_rulesPanel, r.rulesOpen());
+    change.set(m_closeRules, r.rulesOpen());
+    change.set(m_creditsPanel, r.creditsOpen());
+    change.set(m_closeCredits, r.creditsOpen());
+
+    // New controls show before old ones hide, so that the focus passes straight from a button
+    // that goes to the one that takes over, and a screen reader hears no control in between.
+    QWidget* focus = focusWidget();
+    change.show();
+    if (change.hides(focus)) {
+        if (QWidget* next = focusSuccessor(change.shown()))
+            next->setFocus(Qt::OtherFocusReason);
+    }
+    change.hide();
 
     for (const TimerRow& row : kTimers) {
         const std::size_t i = std::size_t(row.which);
@@ -191,4 +239,22 @@ void GameScreen::sync()
         }
         m_timerStarts[i] = r.timerStarts(row.which);
     }
+}
+
+// The keys go on playing the game: the action button in sight takes the focus (PRENDI, POSA
+// and AVANTI appear where the one before was), and where there is none, the button just shown
+// (ESCI at the end of the game).
+QWidget* GameScreen::focusSuccessor(std::span<QWidget* const> justShown) const
+{
+    for (int step = 0; step < kStepCount; ++step) {
+        if (m_rules.pickUpVisible(step))
+            return m_pickUps[std::size_t(step)];
+        if (m_rules.dropVisible(step))
+            return m_drops[std::size_t(step)];
+    }
+    for (QWidget* shown : justShown) {
+        if (shown->focusPolicy() & Qt::TabFocus)
+            return shown;
+    }
+    return nullptr;
 }

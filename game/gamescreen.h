@@ -8,6 +8,7 @@
 #include "ui/designwindow.h"
 
 #include <array>
+#include <span>
 
 class DesignLabel;
 class DesignToolBar;
@@ -34,6 +35,7 @@ private:
     template <class Event> void apply(Event&& event);
     void onToolBar(int position);
     void sync();
+    QWidget* focusSuccessor(std::span<QWidget* const> justShown) const;
 
     GameRules m_rules;
     DesignToolBar* m_toolBar = nullptr;

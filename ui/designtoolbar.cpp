@@ -5,12 +5,14 @@
 #include "ui/designtoolbar.h"
 
 #include "ui/buttonkeys.h"
+#include "ui/focusring.h"
 #include "ui/svgicon.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QIcon>
+#include <QPainter>
 #include <QToolButton>
 
 #include <algorithm>
@@ -95,13 +97,22 @@ QWidget* DesignToolBar::buttonAt(int position) const
 int DesignToolBar::buttonCount() const { return int(actions().size()); }
 
 // Stays as wide as the client area whatever the window's size; its buttons show no
-// tooltip (a tool button would otherwise repeat its caption) and take Return as Space.
+// tooltip (a tool button would otherwise repeat its caption), take Return as Space and,
+// where the keyboard is in use, show the focus ring over the style's drawing.
 bool DesignToolBar::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parentWidget()) {
         if (event->type() == QEvent::Resize)
             resize(parentWidget()->width(), height());
-    } else if (event->type() == QEvent::ToolTip || sendReturnAsSpace(static_cast<QWidget*>(watched), event)) {
+        return QToolBar::eventFilter(watched, event);
+    }
+    auto* button = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::ToolTip || sendReturnAsSpace(button, event))
+        return true;
+    if (event->type() == QEvent::Paint && button->hasFocus() && keyboardFocusShown(button)) {
+        static_cast<QObject*>(button)->event(event);
+        QPainter painter(button);
+        drawFocusRing(painter, button->rect());
         return true;
     }
     return QToolBar::eventFilter(watched, event);

@@ -11,6 +11,7 @@
 #include "ui/shapebox.h"
 #include "ui/svgicon.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QScreen>
@@ -41,6 +42,8 @@ DesignWindow::DesignWindow(const WindowSpec& layout, QWidget* parent)
     m_client->setMinimumSize(1, 1);
     setCentralWidget(m_client);
     resize(m_designSize);
+    // Keys and clicks go to the control under the focus or the pointer, not to the window.
+    qApp->installEventFilter(this);
 }
 
 QWidget* DesignWindow::create(const ControlSpec& row)
@@ -139,4 +142,34 @@ void DesignWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
     emit closedByFrame();
+}
+
+bool DesignWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    bool key = false;
+    switch (event->type()) {
+    // A key the window takes as a shortcut, such as an arrow, reaches the focused control
+    // only as a shortcut override.
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+        key = true;
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress:
+        break;
+    default:
+        return false;
+    }
+    if (key != m_keyboardInUse && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) {
+        m_keyboardInUse = key;
+        // The style draws its own focus marks after a Tab until the focus moves by other means;
+        // a mouse press ends them as it ends the ring.
+        if (!key)
+            setAttribute(Qt::WA_KeyboardFocusChange, false);
+        if (QWidget* focus = focusWidget())
+            focus->update();
+    }
+    return false;
 }

@@ -47,12 +47,17 @@ public:
     // Centres the restored window on the screen and shows it maximized, with the keyboard focus.
     void showAsDesigned();
 
+    // Whether the child is using the keyboard here: the last key or mouse button pressed in
+    // this window was a key. The focused button then shows a ring a child can see.
+    bool keyboardInUse() const { return m_keyboardInUse; }
+
 signals:
     // The window was closed from its frame or by the system, not by the program.
     void closedByFrame();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* create(const ControlSpec& design);
@@ -65,4 +70,5 @@ private:
     QHash<QString, QWidget*> m_controls;
     QList<QWidget*> m_buttons;
     DesignToolBar* m_toolBar = nullptr;
+    bool m_keyboardInUse = false;
 };

@@ -6,6 +6,7 @@
 
 #include "ui/bevel.h"
 #include "ui/buttonkeys.h"
+#include "ui/focusring.h"
 #include "ui/fontstandin.h"
 #include "ui/svgpixmap.h"
 
@@ -52,7 +53,9 @@ void FaceButton::paintEvent(QPaintEvent*)
         p.setPen(isEnabled() ? QColor(Qt::black) : QColor(0x80, 0x80, 0x80));
         p.drawText(r.translated(shift), Qt::AlignCenter, text());
     }
-    if (hasFocus()) {
+    if (hasFocus() && keyboardFocusShown(this)) {
+        drawFocusRing(p, r.adjusted(kBevelWidth, kBevelWidth, -kBevelWidth, -kBevelWidth));
+    } else if (hasFocus()) {
         QPen pen(Qt::black, 1, Qt::DotLine);
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);

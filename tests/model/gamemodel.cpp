@@ -200,7 +200,8 @@ int GameModel::indexOf(const QString& name) const
 
 // ---- Keyboard focus ----------------------------------------------------------------------
 // The focus starts on cmd_via and goes only where the keyboard takes it: a mouse click does
-// not move it. Hiding the button that holds it hands it on along the keyboard's order.
+// not move it. Hiding the button that holds it hands it on: to the action button in sight,
+// else to a button that the same press showed, else along the keyboard's order.
 
 bool GameModel::focusable(const QString& name) const
 {
@@ -222,12 +223,44 @@ void GameModel::moveFocus(bool forward)
     }
 }
 
-// Hiding the button that holds the focus hands it on to the next one.
+void GameModel::show(const QString& name)
+{
+    Control& c = at(name);
+    if (!c.visible && c.kind == Kind::Button)
+        m_justShown.push_back(name);
+    c.visible = true;
+}
+
 void GameModel::hide(const QString& name)
 {
     at(name).visible = false;
     if (name == m_focus)
-        moveFocus(true);
+        m_focusHidden = true;
+}
+
+void GameModel::handOnFocus()
+{
+    const bool hidden = m_focusHidden;
+    const std::vector<QString> justShown = std::move(m_justShown);
+    m_focusHidden = false;
+    m_justShown.clear();
+    if (!hidden)
+        return;
+    for (const StepRow& s : kStepTable) {
+        for (const char* action : {s.pickUp, s.drop}) {
+            if (shown(name(action))) {
+                m_focus = name(action);
+                return;
+            }
+        }
+    }
+    for (const QString& button : justShown) {
+        if (focusable(button)) {
+            m_focus = button;
+            return;
+        }
+    }
+    moveFocus(true);
 }
 
 // ---- Mouse --------------------------------------------------------------------------------
@@ -311,6 +344,13 @@ Outcome GameModel::key(int qtKey, bool shift, bool controlKey)
 // ---- Handlers ------------------------------------------------------------------------------
 
 Outcome GameModel::activate(const QString& name)
+{
+    const Outcome outcome = press(name);
+    handOnFocus();
+    return outcome;
+}
+
+Outcome GameModel::press(const QString& name)
 {
     const Control& c = control(name);
     if (!c.visible || !c.enabled)
@@ -447,6 +487,7 @@ void GameModel::tick(Timer timer)
             timeOut();
         break;
     }
+    handOnFocus();
 }
 
 void GameModel::timeOut()

@@ -93,7 +93,7 @@ public:
 private:
     Control& at(const QString& name) { return m_controls[std::size_t(indexOf(name))]; }
     void add(Control c);
-    void show(const QString& name) { at(name).visible = true; }
+    void show(const QString& name);
     void hide(const QString& name);
     void setCaption(const QString& name, const QString& caption) { at(name).caption = caption; }
     void enableTimer(Timer t) { m_timers[std::size_t(t)] = true; }
@@ -101,7 +101,9 @@ private:
 
     bool focusable(const QString& name) const;
     void moveFocus(bool forward);
+    void handOnFocus();
     Outcome activate(const QString& name);
+    Outcome press(const QString& name);   // what a button does, before the focus is settled
 
     // Handlers.
     void arrow(int which);
@@ -122,6 +124,8 @@ private:
     int m_secondi = 0;
     std::array<bool, 3> m_timers{};
     QString m_focus;
+    bool m_focusHidden = false;
+    std::vector<QString> m_justShown;
 };
 
 } // namespace gamemodel
