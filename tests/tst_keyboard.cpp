@@ -221,7 +221,8 @@ void TestKeyboard::focusFollowsTheGame()
 
 // A mouse user sees the design's look: the focused button's faint dotted mark. Once a key is
 // pressed, the focused button shows a solid black ring at least two pixels wide inside its
-// bevel (a tool button at its edge); the next mouse press brings the design's look back.
+// bevel (a tool button at its edge); the next mouse press brings the design's look back, and
+// any key the ring again.
 void TestKeyboard::focusRingOnlyForTheKeyboard_data()
 {
     QTest::addColumn<QString>("button");
@@ -266,6 +267,10 @@ void TestKeyboard::focusRingOnlyForTheKeyboard()
     QTest::mouseClick(widget(w, QStringLiteral("Shape1(55)")), Qt::LeftButton);
     QVERIFY(target->hasFocus());
     QCOMPARE(grabControl(target), designLook);
+
+    // The arrow keys, which the window takes as shortcuts, are the keyboard too.
+    press(w, Qt::Key_Up);
+    QCOMPARE(ringWidth(grabControl(target), inset), width);
 }
 
 QTEST_MAIN(TestKeyboard)
