@@ -43,7 +43,7 @@ void press(GameScreen& w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoM
 // Left a column).
 void walkByKeys(GameScreen& w, int target)
 {
-    const int from = w.rules().markerCell();
+    const int from = GameScreenProbe::rules(w).markerCell();
     for (int r = from % 10; r < target % 10; ++r)
         press(w, Qt::Key_Up);
     for (int r = from % 10; r > target % 10; --r)
@@ -57,13 +57,13 @@ void walkByKeys(GameScreen& w, int target)
 // The same path by clicks on the arrow buttons.
 void walkByClicks(GameScreen& w, int target)
 {
-    while (w.rules().markerCell() % 10 < target % 10)
+    while (GameScreenProbe::rules(w).markerCell() % 10 < target % 10)
         click(w, QStringLiteral("cmd_su"));
-    while (w.rules().markerCell() % 10 > target % 10)
+    while (GameScreenProbe::rules(w).markerCell() % 10 > target % 10)
         click(w, QStringLiteral("cmd_giu"));
-    while (w.rules().markerCell() / 10 < target / 10)
+    while (GameScreenProbe::rules(w).markerCell() / 10 < target / 10)
         click(w, QStringLiteral("cmd_sinistra"));
-    while (w.rules().markerCell() / 10 > target / 10)
+    while (GameScreenProbe::rules(w).markerCell() / 10 > target / 10)
         click(w, QStringLiteral("cmd_destra"));
 }
 
@@ -147,7 +147,7 @@ void TestKeyboard::wholeGameByKeysAlone()
     };
 
     pressFocused(QStringLiteral("cmd_via"), QStringLiteral("cmd_via"));
-    QCOMPARE(w.rules().secondsLeft(), 200);
+    QCOMPARE(GameScreenProbe::rules(w).secondsLeft(), 200);
     for (int k = 0; k < gamemodel::kSteps; ++k) {
         const gamemodel::StepRow& s = modelStep(k);
         if (k > 0)
