@@ -146,8 +146,17 @@ click_control() {
 }
 
 press() {
-    local id=$1
+    local id=$1 try
     shift
-    xdotool windowactivate --sync "$id" key --clearmodifiers "$@" 2>/dev/null ||
-        xdotool key --window "$id" --clearmodifiers "$@"
+    # Keys go through the X server's input path so that the window manager sees them too
+    # (Alt+F4); a key sent to the window alone would bypass it. On a busy machine the
+    # activation can time out, so it is tried again before the test gives up.
+    for try in 1 2 3 4 5; do
+        if xdotool windowactivate --sync "$id" 2>/dev/null; then
+            xdotool key --clearmodifiers "$@" || fail "xdotool could not type $*"
+            return 0
+        fi
+        sleep 0.5
+    done
+    fail "window $id could not be activated to type $*"
 }
