@@ -7,8 +7,10 @@
 // after every event that it shows what an independent model of the game predicts. On a
 // difference the events of that game are replayed and shrunk to a short list.
 //
-// MRTUMBO_RANDOMPLAY_EVENTS (default 100000) and MRTUMBO_RANDOMPLAY_SEED (a number, or
-// "random") make a longer or a different run; the seed used is always printed.
+// It plays at the design's time limit, at the shortest limit a teacher can set and with no
+// limit. MRTUMBO_RANDOMPLAY_EVENTS (default 100000 at the design's limit, 30000 at each of the
+// others) and MRTUMBO_RANDOMPLAY_SEED (a number, or "random") make longer or different runs;
+// the seed used is always printed.
 #include "gamescreenfixture.h"
 #include "model/gamemodel.h"
 
@@ -30,6 +32,7 @@ namespace {
 
 constexpr std::uint64_t kDefaultSeed = 20240611;
 constexpr int kDefaultEvents = 100000;
+constexpr int kDefaultEventsAtOtherLimits = 30000;
 constexpr qint64 kShrinkBudgetMs = 120000;
 
 std::uint64_t splitmix(std::uint64_t& state)
@@ -122,9 +125,10 @@ struct Counts {
 class Session {
 public:
     // The first game's praises are drawn from `praiseSeed`, every later game's from the next
-    // number of a sequence that starts there.
-    explicit Session(std::uint64_t praiseSeed)
+    // number of a sequence that starts there. Every game has the same time limit.
+    Session(std::uint64_t praiseSeed, TimeLimit limit)
         : m_praiseState(praiseSeed)
+        , m_limit(limit)
     {
         fresh();
     }
@@ -135,6 +139,7 @@ public:
     const GameModel& model() const { return *m_model; }
     const Counts& counts() const { return m_counts; }
     std::uint64_t gamePraiseSeed() const { return m_gamePraiseSeed; }
+    TimeLimit limit() const { return m_limit; }
     const std::vector<Event>& gameEvents() const { return m_gameEvents; }
     const std::array<QRect, 3>& toolButtons() const { return m_toolButtons; }
 
@@ -311,7 +316,7 @@ private:
         m_timedOut = false;
         m_gameEvents.clear();
 
-        m_screen = std::make_unique<GameScreen>(PraiseSequence{m_gamePraiseSeed});
+        m_screen = std::make_unique<GameScreen>(PraiseSequence{m_gamePraiseSeed}, m_limit);
         for (ModelTimer t : kTimers)
             timertick::timer(*m_screen, timerName(t))->installEventFilter(&m_tickBlocker);
         QObject::connect(m_screen.get(), &GameScreen::exitRequested, [this] { m_exitAsked = true; });
@@ -325,7 +330,7 @@ private:
             const QWidget* b = m_screen->toolBar()->buttonAt(n);
             m_toolButtons[std::size_t(n - 1)] = QRect(b->mapTo(m_screen->client(), QPoint(0, 0)), b->size());
         }
-        m_model = std::make_unique<GameModel>(PraiseSequence{m_gamePraiseSeed}, m_toolButtons);
+        m_model = std::make_unique<GameModel>(PraiseSequence{m_gamePraiseSeed}, m_toolButtons, m_limit);
 
         for (const gamemodel::Control& c : m_model->controls()) {
             QWidget* w = c.kind == Kind::ToolButton ? m_screen->toolBar()->buttonAt(c.name.mid(9, 1).toInt())
@@ -341,6 +346,7 @@ private:
     }
 
     std::uint64_t m_praiseState;
+    TimeLimit m_limit;
     std::uint64_t m_gamePraiseSeed = 0;
     std::unique_ptr<GameScreen> m_screen;
     std::unique_ptr<GameModel> m_model;
@@ -564,9 +570,10 @@ struct Replayed {
 };
 
 // Replays events on a fresh screen, comparing everything after each one.
-std::optional<Replayed> replay(const std::vector<Event>& events, std::uint64_t praiseSeed, QStringList* log = nullptr)
+std::optional<Replayed> replay(const std::vector<Event>& events, std::uint64_t praiseSeed, TimeLimit limit,
+                               QStringList* log = nullptr)
 {
-    Session s(praiseSeed);
+    Session s(praiseSeed, limit);
     for (std::size_t i = 0; i < events.size(); ++i) {
         const Event& e = events[i];
         if (log) {
@@ -594,7 +601,8 @@ struct Course {
     std::vector<int> cellBefore;
 };
 
-Course courseOf(const std::vector<Event>& events, std::uint64_t praiseSeed, const std::array<QRect, 3>& toolButtons)
+Course courseOf(const std::vector<Event>& events, std::uint64_t praiseSeed, TimeLimit limit,
+                const std::array<QRect, 3>& toolButtons)
 {
     std::uint64_t state = praiseSeed;
     int draws = 0;
@@ -606,7 +614,7 @@ Course courseOf(const std::vector<Event>& events, std::uint64_t praiseSeed, cons
                 ++draws;
                 return sequence();
             },
-            toolButtons);
+            toolButtons, limit);
     };
     // Alike but for the marker.
     auto alike = [](const GameModel& a, const GameModel& b) {
@@ -706,7 +714,7 @@ std::vector<Event> straightened(const std::vector<Event>& events, const Course& 
 // time budget: first the marker's wanderings and what the model took no notice of, then
 // whole kinds of events, then each other event alone, then ever smaller chunks (delta
 // debugging) and single events for what is left.
-std::vector<Event> shrink(std::vector<Event> events, std::uint64_t praiseSeed, const QString& key,
+std::vector<Event> shrink(std::vector<Event> events, std::uint64_t praiseSeed, TimeLimit limit, const QString& key,
                           const std::array<QRect, 3>& toolButtons)
 {
     QElapsedTimer clock;
@@ -718,7 +726,7 @@ std::vector<Event> shrink(std::vector<Event> events, std::uint64_t praiseSeed, c
         if (candidate.empty() || candidate.size() >= events.size() || !inBudget())
             return false;
         ++replays;
-        const std::optional<Replayed> r = replay(candidate, praiseSeed);
+        const std::optional<Replayed> r = replay(candidate, praiseSeed, limit);
         if (!r || r->mismatch.key != key)
             return false;
         candidate.resize(r->at + 1);
@@ -734,10 +742,10 @@ std::vector<Event> shrink(std::vector<Event> events, std::uint64_t praiseSeed, c
     };
 
     auto straight = [&](const std::vector<Event>& list) {
-        return straightened(list, courseOf(list, praiseSeed, toolButtons));
+        return straightened(list, courseOf(list, praiseSeed, limit, toolButtons));
     };
     if (!attempt(straight(events))) {
-        const Course course = courseOf(events, praiseSeed, toolButtons);
+        const Course course = courseOf(events, praiseSeed, limit, toolButtons);
         attempt(without([&](std::size_t i, const Event&) { return course.effect[i] == Effect::None; }));
     }
 
@@ -755,7 +763,7 @@ std::vector<Event> shrink(std::vector<Event> events, std::uint64_t praiseSeed, c
 
     // One event at a time, from the last, each time walking the marker anew.
     for (std::size_t i = events.size(); i-- > 0 && inBudget();) {
-        if (i >= events.size() || courseOf(events, praiseSeed, toolButtons).effect[i] != Effect::Other)
+        if (i >= events.size() || courseOf(events, praiseSeed, limit, toolButtons).effect[i] != Effect::Other)
             continue;
         attempt(straight(without([&](std::size_t j, const Event&) { return j == i; })));
     }
@@ -798,11 +806,11 @@ std::uint64_t seedFromEnvironment()
     return seed;
 }
 
-long long eventsFromEnvironment()
+long long eventsFromEnvironment(long long byDefault)
 {
     const QByteArray text = qgetenv("MRTUMBO_RANDOMPLAY_EVENTS");
     if (text.isEmpty())
-        return kDefaultEvents;
+        return byDefault;
     bool ok = false;
     const long long n = text.toLongLong(&ok);
     if (!ok || n <= 0)
@@ -827,19 +835,33 @@ private slots:
     void initTestCase() { g_nextHandler = qInstallMessageHandler(dropSizeHintNotes); }
     void cleanupTestCase() { qInstallMessageHandler(g_nextHandler); }
     void init() { fixture::failOnAnyWarning(); }
+    void childAtTheScreen_data();
     void childAtTheScreen();
 };
 
+void TestRandomPlay::childAtTheScreen_data()
+{
+    QTest::addColumn<TimeLimit>("limit");
+    QTest::addColumn<int>("defaultEvents");
+    QTest::newRow("200 seconds") << TimeLimit(200) << kDefaultEvents;
+    QTest::newRow("60 seconds") << TimeLimit(60) << kDefaultEventsAtOtherLimits;
+    QTest::newRow("no time limit") << TimeLimit() << kDefaultEventsAtOtherLimits;
+}
+
 void TestRandomPlay::childAtTheScreen()
 {
+    QFETCH(TimeLimit, limit);
+    QFETCH(int, defaultEvents);
     const std::uint64_t seed = seedFromEnvironment();
-    const long long total = eventsFromEnvironment();
-    qInfo("random play: seed %llu, %lld events (MRTUMBO_RANDOMPLAY_SEED=%llu MRTUMBO_RANDOMPLAY_EVENTS=%lld to repeat)",
-          static_cast<unsigned long long>(seed), total, static_cast<unsigned long long>(seed), total);
+    const long long total = eventsFromEnvironment(defaultEvents);
+    qInfo("random play: seed %llu, %lld events (MRTUMBO_RANDOMPLAY_SEED=%llu MRTUMBO_RANDOMPLAY_EVENTS=%lld "
+          "tst_randomplay 'childAtTheScreen:%s' to repeat)",
+          static_cast<unsigned long long>(seed), total, static_cast<unsigned long long>(seed), total,
+          QTest::currentDataTag());
 
     std::uint64_t praiseSeed = seed;
     splitmix(praiseSeed);
-    auto session = std::make_unique<Session>(praiseSeed);
+    auto session = std::make_unique<Session>(praiseSeed, limit);
     Player player(seed);
     player.newGame();
     QElapsedTimer clock;
@@ -869,13 +891,13 @@ void TestRandomPlay::childAtTheScreen()
                              .arg(n)
                              .arg(events.size())
                              .arg(mismatch->key, mismatch->detail);
-        if (!replay(events, gameSeed)) {
+        if (!replay(events, gameSeed, limit)) {
             qInfo().noquote() << report;
             QFAIL("the mismatch did not show again when the game's events were replayed on a fresh screen");
         }
-        const std::vector<Event> shortest = shrink(events, gameSeed, mismatch->key, toolButtons);
+        const std::vector<Event> shortest = shrink(events, gameSeed, limit, mismatch->key, toolButtons);
         QStringList log;
-        const std::optional<Replayed> last = replay(shortest, gameSeed, &log);
+        const std::optional<Replayed> last = replay(shortest, gameSeed, limit, &log);
         report += QStringLiteral("\nshortest replay found: %1 events from a fresh game screen (praise draws seeded "
                                  "with %2):")
                       .arg(shortest.size())
@@ -906,14 +928,16 @@ void TestRandomPlay::childAtTheScreen()
           c.viaAfterTimeOut, c.restarts, c.exits);
     qInfo("games that reached step k: %s", qPrintable(reached.join(u' ')));
 
-    // A player that never gets far would test little: a run of this length must see both
-    // endings and the last steps.
-    if (total >= kDefaultEvents) {
+    // A player that never gets far would test little: a run of this length must see the last
+    // steps and every ending the time limit allows.
+    if (total >= defaultEvents) {
         QVERIFY(c.completions > 0);
-        QVERIFY(c.completionsAfterTimeOut > 0);
-        QVERIFY(c.timeOuts > 0);
-        QVERIFY(c.viaAfterTimeOut > 0);
         QVERIFY(c.reached[gamemodel::kSteps - 1] > 0);
+        if (limit) {
+            QVERIFY(c.completionsAfterTimeOut > 0);
+            QVERIFY(c.timeOuts > 0);
+            QVERIFY(c.viaAfterTimeOut > 0);
+        }
     }
 }
 

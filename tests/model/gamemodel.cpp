@@ -78,7 +78,8 @@ const char* const kPraises[4] = {
 const char* const kTimeOutText = "PECCATO, IL TEMPO E' SCADUTO. DEVI ESSERE PIU' VELOCE.";
 const char* const kCompletionText = "COMPLIMENTI !!! HAI TERMINATO IL GIOCO CON UN TEMPO DA CAMPIONE";
 
-QString rulesText()
+// The last words name the time limit, or say that there is none.
+QString rulesText(std::optional<int> limit)
 {
     const QString three(3, u' ');
     return QStringLiteral("Quando premi il pulsante VIA si attivano i pulsanti con le frecce e sul campo di gioco "
@@ -92,9 +93,13 @@ QString rulesText()
         + three + QStringLiteral("Se non accade nulla significa che non sei sul contenitore giusto.") + three
         + QString::fromUtf8("In caso contrario apparirà un messaggio di congratulazioni.") + three
         + QStringLiteral("A quel punto non ti resta che premere il pulsante AVANTI per proseguire nel gioco.")
-        + three + QStringLiteral("E attenzione!") + three
-        + QString::fromUtf8("Devi essere molto veloce e preciso, perché il tempo scorre inesorabile e 200 secondi "
-                            "non sono molti per completare tutti i livelli del gioco.");
+        + three
+        + (limit ? QStringLiteral("E attenzione!") + three
+                       + QString::fromUtf8("Devi essere molto veloce e preciso, perché il tempo scorre inesorabile e ")
+                       + QString::number(*limit)
+                       + QStringLiteral(" secondi non sono molti per completare tutti i livelli del gioco.")
+                 : QString::fromUtf8("E non c'è fretta: il tempo non scade, puoi giocare con calma fino a completare "
+                                     "tutti i livelli del gioco."));
 }
 
 // The arrow buttons: the change of the cell and the ten cells of the edge that refuse it.
@@ -119,8 +124,9 @@ QString toolButton(int position) { return QStringLiteral("Toolbar1(%1)").arg(pos
 
 const std::array<StepRow, kSteps>& stepTable() { return kStepTable; }
 
-GameModel::GameModel(PraiseDraw drawPraise, const std::array<QRect, 3>& toolButtons)
+GameModel::GameModel(PraiseDraw drawPraise, const std::array<QRect, 3>& toolButtons, std::optional<int> limit)
     : m_draw(std::move(drawPraise))
+    , m_limit(limit)
 {
     auto button = [this](const char* n, QRect box, const char* caption, bool visible, bool enabled = true) {
         add({name(n), Kind::Button, box, visible, enabled, name(caption)});
@@ -154,7 +160,7 @@ GameModel::GameModel(PraiseDraw drawPraise, const std::array<QRect, 3>& toolButt
     label("lbl_OK", QString(), false);
     label("lbl_messaggio", QString(), false);
     label("lbl_contenitori", QString(), false);
-    label("lbl_info", rulesText(), false);
+    label("lbl_info", rulesText(limit), false);
     add({name("lbl_autori"), Kind::Label, {}, false, true, {}, false});
 
     picture(QStringLiteral("img_orologio"), true);
@@ -408,14 +414,15 @@ void GameModel::arrow(int which)
 
 void GameModel::countdownStart()
 {
-    m_secondi = kCountdown;
-    setCaption(QStringLiteral("lbl_cronometro"), QStringLiteral("200"));
+    m_secondi = *m_limit;
+    setCaption(QStringLiteral("lbl_cronometro"), QString::number(*m_limit));
     enableTimer(Timer::Timer3);
 }
 
 void GameModel::via()
 {
-    countdownStart();
+    if (m_limit)
+        countdownStart();
     for (const char* a : {"cmd_su", "cmd_giu", "cmd_destra", "cmd_sinistra"})
         at(name(a)).enabled = true;
     setCaption(QStringLiteral("cmd_via"), QStringLiteral("PRENDI"));

@@ -57,8 +57,9 @@ public:
     using PraiseDraw = std::function<int()>;
 
     // The tool buttons' boxes in the client area, left to right: their exact places inside
-    // the toolbar are the program's own choice, so the model is told them.
-    GameModel(PraiseDraw drawPraise, const std::array<QRect, 3>& toolButtons);
+    // the toolbar are the program's own choice, so the model is told them. A game lasts
+    // `limit` seconds; without one VIA starts no countdown.
+    GameModel(PraiseDraw drawPraise, const std::array<QRect, 3>& toolButtons, std::optional<int> limit = kCountdown);
 
     // Events. A click is a press and a release of the left button at the same point.
     Outcome clickAt(QPoint p);
@@ -117,6 +118,7 @@ private:
     void completion();
 
     PraiseDraw m_draw;
+    std::optional<int> m_limit;
     std::vector<Control> m_controls;
     QHash<QString, int> m_index;
     std::vector<QString> m_tabOrder;   // the keyboard's order through the buttons
