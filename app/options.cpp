@@ -178,11 +178,18 @@ Preset readPreset()
 {
     const QSettings settings(QSettings::NativeFormat, QSettings::SystemScope, kProgram, kProgram);
     Preset preset;
+    // Qt reads the file when first asked for a key, and only then knows whether it could.
+    const QStringList keys = settings.allKeys();
     // What Qt made of a file it could not read in full is no teacher's choice.
     preset.unreadable = settings.status() != QSettings::NoError;
     if (preset.unreadable)
         return preset;
-    for (const QString& key : settings.allKeys()) {
+    for (const QString& key : keys) {
+        // A line with no key ("=3") gives one; Qt refuses to look it up, with a warning.
+        if (key.isEmpty()) {
+            preset.values.append({key, QString()});
+            continue;
+        }
         const QVariant value = settings.value(key);
         // A value with a comma comes as a list.
         preset.values.append({key, value.typeId() == QMetaType::QStringList

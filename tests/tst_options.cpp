@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -237,22 +238,25 @@ void TestOptions::helpAndVersion()
 }
 
 // Under the folders of XDG_CONFIG_DIRS, as Qt's system scope finds them; a value with a
-// comma comes as Qt's list, and a key in a section of its own keeps the section's name.
+// comma comes as Qt's list, a key in a section of its own keeps the section's name, and a
+// line with no key is a key of its own, read without a word from Qt.
 void TestOptions::presetIsReadFromTheSystemScope()
 {
+    QTest::failOnWarning(QRegularExpression(u".*"_s));
     QTemporaryDir first;
     QTemporaryDir second;
     QVERIFY(first.isValid() && second.isValid());
     QVERIFY(QDir(second.path()).mkpath(u"mrtumbo"_s));
     QFile file(second.filePath(u"mrtumbo/mrtumbo.conf"_s));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[General]\ntempo = 400\nzoom=1,5\n\n[scuola]\ntempo=off\n");
+    file.write("[General]\ntempo = 400\nzoom=1,5\n=3\n\n[scuola]\ntempo=off\n");
     file.close();
     // Read once: Qt takes the folders from the environment the first time it looks for them.
     qputenv("XDG_CONFIG_DIRS", (first.path() + u':' + second.path()).toLocal8Bit());
     const Preset preset = readPreset();
     QVERIFY(!preset.unreadable);
-    const Values expected{{u"scuola/tempo"_s, u"off"_s}, {u"tempo"_s, u"400"_s}, {u"zoom"_s, u"1, 5"_s}};
+    const Values expected{
+        {QString(), QString()}, {u"scuola/tempo"_s, u"off"_s}, {u"tempo"_s, u"400"_s}, {u"zoom"_s, u"1, 5"_s}};
     QCOMPARE(preset.values, expected);
 }
 

@@ -48,9 +48,10 @@ start_display() {
     fail "no free display number"
 }
 
-# Starts the game in the background; its output goes to files, its pid to GAME_PID.
+# Starts the game in the background with the arguments given; its output goes to files, its
+# pid to GAME_PID.
 start_game() {
-    "$MRTUMBO" >"$E2E_TMP/game.out" 2>"$E2E_TMP/game.err" &
+    "$MRTUMBO" "$@" >"$E2E_TMP/game.out" 2>"$E2E_TMP/game.err" &
     GAME_PID=$!
 }
 
