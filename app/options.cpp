@@ -121,14 +121,17 @@ const QString kProgram = QStringLiteral("mrtumbo");
 
 QString helpText()
 {
-    QList<std::pair<QString, QString>> lines{
-        {QStringLiteral("-h, --help"), QStringLiteral("Shows this help and ends.")},
-        {QStringLiteral("-v, --version"), QStringLiteral("Shows the version and ends.")},
-    };
+    QList<std::pair<QString, QString>> lines;
     QStringList keys;
     for (const OptionHelp& option : optionHelp()) {
-        lines.append({QStringLiteral("--%1 %2").arg(option.name, option.valueName), option.text});
-        keys << option.name + QStringLiteral("=...");
+        QString names = QStringLiteral("--") + option.name;
+        if (!option.shortName.isEmpty())
+            names.prepend(QStringLiteral("-%1, ").arg(option.shortName));
+        if (!option.valueName.isEmpty())
+            names += u' ' + option.valueName;
+        lines.append({names, option.text});
+        if (option.presetKey)
+            keys << option.name + QStringLiteral("=...");
     }
     qsizetype width = 0;
     for (const auto& line : std::as_const(lines))
@@ -168,9 +171,13 @@ QString commandLineError(const QString& what)
 
 QList<OptionHelp> optionHelp()
 {
-    QList<OptionHelp> help;
+    QList<OptionHelp> help{
+        {QStringLiteral("h"), QStringLiteral("help"), QString(), QStringLiteral("Shows this help and ends."), false},
+        {QStringLiteral("v"), QStringLiteral("version"), QString(), QStringLiteral("Shows the version and ends."), false},
+    };
     for (const OptionRow& row : kOptions)
-        help.append({QString::fromUtf8(row.name), QString::fromUtf8(row.valueName), withLimits(row.help, row)});
+        help.append({QString(), QString::fromUtf8(row.name), QString::fromUtf8(row.valueName), withLimits(row.help, row),
+                     true});
     return help;
 }
 

@@ -51,10 +51,12 @@ struct StartChoice {
 // preset. Qt's own options (-platform and the like) are left for QApplication.
 StartChoice chooseOptions(const QStringList& arguments, const Preset& preset);
 
-// The options a teacher can set, for the help and the manual page.
+// Every option of the command line, for the help and the manual page.
 struct OptionHelp {
-    QString name;        // "tempo": the long option, and the preset's key
-    QString valueName;   // "SECONDS|off"
-    QString text;        // what it does, one sentence
+    QString shortName;   // "h", or none
+    QString name;        // "tempo"
+    QString valueName;   // "SECONDS|off", or none
+    QString text;        // what it does, in a sentence or two
+    bool presetKey;      // also a key of the preset
 };
 QList<OptionHelp> optionHelp();

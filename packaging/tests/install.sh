@@ -27,3 +27,17 @@ cmp -s "$prefix/share/icons/hicolor/scalable/apps/$MRTUMBO_APP_ID.svg" \
 check_executable "$prefix/bin/mrtumbo"
 check_entry_points "$prefix"
 note "executable and entry points check out"
+
+# The manual page: roff that groff reads without a warning, and in it every option the
+# program's help lists, with its value.
+command -v groff >/dev/null || { echo "SKIP: groff is not installed"; exit 77; }
+manual="$prefix/share/man/man6/mrtumbo.6.gz"
+warnings=$(zcat "$manual" | groff -man -Tutf8 -ww -z 2>&1)
+[ -z "$warnings" ] || fail "groff warns about the manual page: $warnings"
+zcat "$manual" | groff -man -Tutf8 -P-cbou 2>/dev/null | tr -s ' \n' '  ' >"$PKG_TMP/manual.txt"
+"$prefix/bin/mrtumbo" --help | sed -n 's/^  \(-[a-z], \)\{0,1\}\(--[a-z]*\( [^ ]*\)\{0,1\}\)  .*/\2/p' >"$PKG_TMP/options"
+[ -s "$PKG_TMP/options" ] || fail "no options in mrtumbo --help"
+while read -r option; do
+    grep -qF -- " $option " "$PKG_TMP/manual.txt" || fail "the manual page does not list $option"
+    note "the manual page lists $option"
+done <"$PKG_TMP/options"

@@ -61,13 +61,26 @@ check_executable() {
     grep -q 'libQt6Widgets' <<<"$libs" || fail "$1 does not link Qt 6 Widgets"
 }
 
-# The desktop entry names an installed executable and an installed icon.
+# The desktop entry names an installed executable, in its plain start and in each of its
+# actions, with options the executable takes, and an installed icon.
 check_entry_points() {
-    local root="$1" entry exec icon
+    local root="$1" entry exec icon program options status
     entry="$root/share/applications/$MRTUMBO_APP_ID.desktop"
-    exec=$(sed -n 's/^Exec=//p' "$entry")
+    [ "$(grep -c '^Exec=' "$entry")" -eq $(($(grep -c '^\[Desktop Action ' "$entry") + 1)) ] ||
+        fail "not every start in the desktop entry has one Exec"
+    while read -r exec; do
+        read -r program options <<<"$exec"
+        [ -x "$root/bin/$program" ] || fail "Exec=$exec is not an installed executable"
+        # Options it takes let it go on to open a window, which with no display it cannot (1);
+        # a bad command line ends it before (2).
+        status=0
+        # shellcheck disable=SC2086 # the options are words
+        env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_DIRS="$PKG_TMP/no-preset" \
+            "$root/bin/$program" $options >/dev/null 2>"$PKG_TMP/exec.err" </dev/null || status=$?
+        [ "$status" -eq 1 ] && grep -q '^mrtumbo: cannot open a window' "$PKG_TMP/exec.err" ||
+            fail "Exec=$exec: status $status, $(cat "$PKG_TMP/exec.err")"
+    done < <(sed -n 's/^Exec=//p' "$entry")
     icon=$(sed -n 's/^Icon=//p' "$entry")
-    [ -x "$root/bin/$exec" ] || fail "Exec=$exec is not an installed executable"
     [ "$icon" = "$MRTUMBO_APP_ID" ] || fail "Icon=$icon is not the application id"
     ls "$root"/share/icons/hicolor/*/apps/"$icon".* >/dev/null 2>&1 || fail "no icon named $icon"
     grep -qx "  <launchable type=\"desktop-id\">$MRTUMBO_APP_ID.desktop</launchable>" \
