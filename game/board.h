@@ -14,6 +14,10 @@ inline constexpr int kCellCount = kBoardSide * kBoardSide;
 constexpr int columnOf(int cell) { return cell / kBoardSide; }
 constexpr int rowOf(int cell) { return cell % kBoardSide; }
 
+// As a child counts them, from 1: rows from the top, columns from the left.
+constexpr int rowFromTop(int cell) { return kBoardSide - rowOf(cell); }
+constexpr int columnFromLeft(int cell) { return kBoardSide - columnOf(cell); }
+
 enum class Direction { Up, Down, Left, Right };
 
 struct MoveRule {

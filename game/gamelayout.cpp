@@ -65,6 +65,7 @@ struct LabelRow {
     bool fitted;
     const char* caption;
     bool visible;
+    QAccessible::Role role = QAccessible::NoRole;
 };
 
 // Top first: the credits lie over the rules, both over everything of the board. The rules
@@ -75,7 +76,8 @@ constexpr std::array<LabelRow, 2> kOverlayLabels{{
 }};
 constexpr std::array<LabelRow, 2> kEndLabels{{
     {"lbl_OK", {2160, 2160, 4335, 4335}, 0xFFFF80, 0xFF0000, 24, TextAlign::Centre, false, "", false},
-    {"lbl_cronometro", {9600, 7320, 1215, 615}, 0xFFFFFF, 0xFF0000, 18, TextAlign::Centre, false, "", true},
+    {"lbl_cronometro", {9600, 7320, 1215, 615}, 0xFFFFFF, 0xFF0000, 18, TextAlign::Centre, false, "", true,
+     QAccessible::Clock},
 }};
 constexpr std::array<LabelRow, 2> kMessageLabels{{
     {"lbl_messaggio", {4230, 3600, 195, 405}, 0xC0C0FF, 0x000000, 12, TextAlign::Centre, true, "", false},
@@ -86,7 +88,7 @@ constexpr ControlSpec label(const LabelRow& row)
 {
     return {.name = row.name, .kind = ControlKind::Label, .box = row.box, .back = row.back, .fore = row.fore,
             .fontPt = row.pt, .caption = row.caption, .visible = row.visible, .align = row.align,
-            .sunken = true, .fitted = row.fitted};
+            .sunken = true, .fitted = row.fitted, .role = row.role};
 }
 
 // Every board picture lies on whole pixels inside the tile of its cell.
@@ -115,6 +117,8 @@ constexpr AccessibleText kAccessibleTexts[]{
     {"cmd_sinistra", "Freccia a sinistra"},
     {"cmd_destra", "Freccia a destra"},
     {"img_orologio", "Orologio"},
+    {"lbl_cronometro", "Tempo rimasto"},
+    {"Toolbar1", "Comandi"},
 };
 
 } // namespace
@@ -170,7 +174,8 @@ std::vector<ControlSpec> controls()
         all.push_back(boardPicture(picture, false));
     for (int cell = 0; cell < kCellCount; ++cell)
         all.push_back({.name = kTileFamily, .index = cell, .kind = ControlKind::Shape, .box = tileBox(cell),
-                       .back = 0xE0E0E0, .fore = 0x808080, .borderPx = 2});
+                       .back = 0xE0E0E0, .fore = 0x808080, .borderPx = 2,
+                       .role = QAccessible::Cell});
     return all;
 }
 

@@ -7,6 +7,8 @@
 #include "game/gametexts.h"
 #include "game/praise.h"
 
+#include <algorithm>
+
 GameRules::GameRules(PraiseDraw drawPraise, TimeLimit timeLimit)
     : m_drawPraise(drawPraise ? std::move(drawPraise) : PraiseDraw([] { return ::drawPraise(); }))
     , m_timeLimit(timeLimit)
@@ -98,6 +100,7 @@ void GameRules::pickUp(int step)
 {
     m_itemTextShown = true;
     m_itemText = QString::fromUtf8(kSteps[step].itemText);
+    m_announcements << m_itemText;
     enable(Timer::ItemText);
     m_stage = Stage::Carry;
 }
@@ -121,6 +124,7 @@ void GameRules::showPraise()
 {
     m_praiseShown = true;
     m_praise = QString::fromUtf8(gametext::kPraises.at(m_drawPraise()));
+    m_announcements << m_praise;
     enable(Timer::Praise);
 }
 
@@ -147,6 +151,8 @@ void GameRules::tick(Timer timer)
     case Timer::Countdown:
         --m_secondsLeft;
         m_countdownText = QString::number(m_secondsLeft);
+        if (std::ranges::find(kAnnouncedSecondsLeft, m_secondsLeft) != kAnnouncedSecondsLeft.end())
+            m_announcements << QString::fromUtf8(gametext::kSecondsLeft).arg(m_secondsLeft);
         if (m_secondsLeft == 0)
             timeOut();
         break;
@@ -159,6 +165,7 @@ void GameRules::timeOut()
     m_countdownText = QString::fromUtf8(gametext::kBlankCountdown);
     m_endShown = true;
     m_endText = QString::fromUtf8(gametext::kTimeOut);
+    m_announcements << m_endText;
     m_exitButtonShown = true;
     m_restartButtonShown = true;
 }
@@ -167,6 +174,7 @@ void GameRules::complete()
 {
     m_endShown = true;
     m_endText = QString::fromUtf8(gametext::kCompleted);
+    m_announcements << m_endText;
     m_exitButtonShown = true;
     disable(Timer::Countdown);
 }

@@ -8,6 +8,7 @@
 #include "game/steptable.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -17,6 +18,9 @@
 // box stays empty and time never runs out.
 using TimeLimit = std::optional<int>;
 inline constexpr int kDesignTimeLimit = 200;
+
+// The seconds left at which a screen reader is told how much time remains.
+inline constexpr std::array<int, 3> kAnnouncedSecondsLeft{60, 30, 10};
 
 // The rules of the game screen, with no window: the marker, the script of 24 steps, the
 // countdown and its two endings, the two feedback messages and the two overlays. The
@@ -72,6 +76,10 @@ public:
     bool rulesOpen() const { return m_rulesOpen; }
     bool creditsOpen() const { return m_creditsOpen; }
 
+    // What a screen reader is to say, in order, wherever the focus is: each item picked up,
+    // each praise, the end of the game and the seconds left at a few moments. Only grows.
+    const QStringList& announcements() const { return m_announcements; }
+
     // A timer runs while enabled; each enabling counts, so that a timer enabled again while
     // it runs starts its interval afresh.
     bool timerEnabled(Timer timer) const { return m_timers.at(index(timer)).enabled; }
@@ -117,5 +125,6 @@ private:
     bool m_rulesOpen = false;
     bool m_creditsOpen = false;
 
+    QStringList m_announcements;
     std::array<TimerState, 3> m_timers{};
 };

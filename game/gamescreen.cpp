@@ -5,6 +5,8 @@
 #include "game/gamescreen.h"
 
 #include "game/gamelayout.h"
+#include "game/gametexts.h"
+#include "ui/announcer.h"
 #include "ui/designlabel.h"
 #include "ui/designtoolbar.h"
 #include "ui/svgpixmap.h"
@@ -114,8 +116,9 @@ GameScreen::GameScreen(GameRules::PraiseDraw drawPraise, TimeLimit timeLimit, QW
     for (std::size_t i = 0; i < kItems.size(); ++i)
         m_items[i] = widget(kItems[i].name);
     applyAccessibleTexts(*this, gamelayout::accessibleTexts());
-    for (QWidget* marker : m_markers)
-        marker->setAccessibleName(QStringLiteral("Smile"));
+    for (int cell = 0; cell < kCellCount; ++cell)
+        m_tiles[std::size_t(cell)] = control(QStringLiteral("%1(%2)").arg(QString::fromUtf8(gamelayout::kTileFamily)).arg(cell));
+    m_announcer = new Announcer(client());
 
     m_countdown = label("lbl_cronometro");
     m_endLabel = label("lbl_OK");
@@ -157,6 +160,7 @@ GameScreen::GameScreen(GameRules::PraiseDraw drawPraise, TimeLimit timeLimit, QW
         });
     }
 
+    nameTheBoard();
     m_pickUps.front()->setFocus();
 }
 
@@ -229,6 +233,13 @@ void GameScreen::sync()
     }
     change.hide();
 
+    nameTheBoard();
+    const QStringList& said = r.announcements();
+    if (said.size() > m_announced) {
+        m_announcer->announce(said.mid(m_announced).join(u' '));
+        m_announced = said.size();
+    }
+
     for (const TimerRow& row : kTimers) {
         const std::size_t i = std::size_t(row.which);
         QTimer* t = m_timers[i];
@@ -239,6 +250,47 @@ void GameScreen::sync()
         }
         m_timerStarts[i] = r.timerStarts(row.which);
     }
+}
+
+// A screen reader reads each tile by its row and column, and the smile by the cell it stands
+// on, each followed by what lies there; an item by the words of its step.
+void GameScreen::nameTheBoard()
+{
+    const GameRules& r = m_rules;
+    std::array<QString, kCellCount> there;
+    for (std::size_t i = 0; i < kContainers.size(); ++i) {
+        if (r.containerShown(ContainerId(i)))
+            there[std::size_t(kContainers[i].picture.cell)] = QString::fromUtf8(kContainers[i].accessibleName);
+    }
+    const Step& step = kSteps[std::size_t(r.step())];
+    if (r.itemShown(step.item)) {
+        const QString text = QString::fromUtf8(step.itemText).trimmed();
+        there[std::size_t(step.pickUpCell())] = text;
+        setNameOf(m_items[std::size_t(step.item)], text);
+    }
+    auto place = [](const char* format, int cell) {
+        return QString::fromUtf8(format).arg(rowFromTop(cell)).arg(columnFromLeft(cell));
+    };
+    auto lying = [](const QString& where, const QString& what) {
+        return what.isEmpty() ? where : QString::fromUtf8(gametext::kWhatLiesThere).arg(where, what);
+    };
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        const std::size_t i = std::size_t(cell);
+        const bool smile = cell == r.markerCell();
+        QStringList onTile;
+        if (smile)
+            onTile << QString::fromUtf8(gametext::kSmileThere);
+        if (!there[i].isEmpty())
+            onTile << there[i];
+        setNameOf(m_tiles[i], lying(place(gametext::kTileName, cell), onTile.join(QStringLiteral(", "))));
+        setNameOf(m_markers[i], lying(place(gametext::kSmileName, cell), smile ? there[i] : QString()));
+    }
+}
+
+void GameScreen::setNameOf(QWidget* control, const QString& name)
+{
+    if (control->accessibleName() != name)
+        control->setAccessibleName(name);
 }
 
 // The keys go on playing the game: the action button in sight takes the focus (PRENDI, POSA

@@ -10,6 +10,7 @@
 #include <array>
 #include <span>
 
+class Announcer;
 class DesignLabel;
 class DesignToolBar;
 class QAbstractButton;
@@ -36,10 +37,13 @@ private:
     void onToolBar(int position);
     void sync();
     QWidget* focusSuccessor(std::span<QWidget* const> justShown) const;
+    void nameTheBoard();
+    static void setNameOf(QWidget* control, const QString& name);
 
     GameRules m_rules;
     DesignToolBar* m_toolBar = nullptr;
     std::array<QWidget*, kCellCount> m_markers{};
+    std::array<QWidget*, kCellCount> m_tiles{};
     std::array<QAbstractButton*, 4> m_arrows{};
     std::array<QAbstractButton*, kStepCount> m_pickUps{};
     std::array<QAbstractButton*, kStepCount> m_drops{};
@@ -57,4 +61,6 @@ private:
     QWidget* m_restartButton = nullptr;
     std::array<QTimer*, 3> m_timers{};
     std::array<int, 3> m_timerStarts{};
+    Announcer* m_announcer = nullptr;
+    qsizetype m_announced = 0;   // how many of the rules' announcements were said
 };

@@ -12,6 +12,15 @@ namespace gametext {
 inline constexpr const char* kTimeOut = "PECCATO, IL TEMPO E' SCADUTO. DEVI ESSERE PIU' VELOCE.";
 inline constexpr const char* kCompleted = "COMPLIMENTI !!! HAI TERMINATO IL GIOCO CON UN TEMPO DA CAMPIONE";
 inline constexpr const char* kBlankCountdown = " ";
+// Told to a screen reader at a few moments of the countdown (%1: the seconds left).
+inline constexpr const char* kSecondsLeft = "Mancano %1 secondi";
+
+// What a screen reader reads of the board: a tile by its row and column, the smile by the
+// cell it stands on, then what lies there (%1: the cell or the smile, %2: what lies there).
+inline constexpr const char* kTileName = "Riga %1, colonna %2";
+inline constexpr const char* kSmileName = "Smile, riga %1, colonna %2";
+inline constexpr const char* kWhatLiesThere = "%1: %2";
+inline constexpr const char* kSmileThere = "lo smile";
 
 inline constexpr std::array<const char*, 4> kPraises{
     "GRAZIE, DESIDERAVO PROPRIO UNO SPUNTINO!",

@@ -119,13 +119,19 @@ constexpr std::array<ControlSpec, 19> kControls{{
     panel("Shape5", {5040, 5040, 3135, 3255}, kBatteriesFill),
 }};
 
-constexpr std::array<AccessibleText, 6> kAccessibleTexts{{
+constexpr std::array<AccessibleText, 12> kAccessibleTexts{{
     {"Image1", "Cassonetto della carta"},
     {"Image2", "Contenitore delle medicine scadute"},
     {"Image3", "Cassonetto della plastica"},
     {"Image4", "Campana del vetro"},
     {"Image5", "Contenitore delle pile esaurite"},
     {"Image6", "Contenitore delle lattine"},
+    {"Shape1", "Riquadro della carta"},
+    {"Shape2", "Riquadro delle medicine scadute"},
+    {"Shape3", "Riquadro della plastica"},
+    {"Shape4", "Riquadro del vetro"},
+    {"Shape5", "Riquadro delle pile esaurite"},
+    {"Shape6", "Riquadro delle lattine"},
 }};
 
 constexpr std::array<MenuCommand, 2> kFileCommands{{

@@ -37,6 +37,8 @@ struct MenuSpec {
 
 // The one menu of the menu bar, FILE.
 extern const MenuSpec kFileMenu;
+// What a screen reader calls the menu bar.
+inline constexpr const char* kMenuBarName = "Menu";
 
 inline constexpr const char* kIndexCommand = "mnuFileIndice";
 inline constexpr const char* kExitCommand = "mnuFileEsci";

@@ -18,6 +18,7 @@ FriendsScreen::FriendsScreen(QWidget* parent)
 
     // The client area begins below the menu bar.
     auto* bar = new QMenuBar(this);
+    bar->setAccessibleName(QString::fromUtf8(friendslayout::kMenuBarName));
     setMenuBar(bar);
     const friendslayout::MenuSpec& menu = friendslayout::kFileMenu;
     m_fileMenu = bar->addMenu(QString::fromUtf8(menu.caption));

@@ -93,9 +93,11 @@ constexpr std::array<ControlSpec, 10> kControls{{
 
 constexpr std::array<const char*, 5> kTabOrder{"cmd_gioco1", "cmd_info1", "cmd_esci1", "cmd_amici", "Toolbar1"};
 
-constexpr std::array<AccessibleText, 2> kAccessibleTexts{{
+constexpr std::array<AccessibleText, 4> kAccessibleTexts{{
     {"cmd_amici", "Riciclaggio", "Gli amici di Mr. Tumbo"},
     {"img_mr_tumbo", "Mr. Tumbo"},
+    {"Shape1", "Riquadro del gioco"},
+    {"Toolbar1", "Comandi"},
 }};
 
 // A place off the pixel grid would be cut to the pixel on its left: a typo in the table.

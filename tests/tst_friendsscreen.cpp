@@ -10,6 +10,7 @@
 #include "ui/picturebox.h"
 #include "ui/shapebox.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -228,7 +229,8 @@ void TestFriendsScreen::texts()
     QCOMPARE(text.size(), length);   // the expectation itself is put together right
     QCOMPARE(l->text().size(), length);
     QCOMPARE(l->text(), text);
-    QCOMPARE(l->accessibleName(), text);
+    // A screen reader reads the caption, its runs of spaces as one.
+    QCOMPARE(QAccessible::queryAccessibleInterface(l)->text(QAccessible::Name), text.simplified());
 }
 
 // Opaque square panels with a one-pixel black outline.

@@ -15,6 +15,7 @@
 #include "ui/svgpixmap.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -338,7 +339,8 @@ void TestIndexScreen::texts()
     QCOMPARE(text.size(), length);   // the expectation itself is put together right
     QCOMPARE(l->text().size(), length);
     QCOMPARE(l->text(), text);
-    QCOMPARE(l->accessibleName(), text);
+    // A screen reader reads the caption, its runs of spaces as one.
+    QCOMPARE(QAccessible::queryAccessibleInterface(l)->text(QAccessible::Name), text.simplified());
 }
 
 // "Lego" first; where it is not installed the playful substitute draws the greeting.

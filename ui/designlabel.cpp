@@ -5,6 +5,7 @@
 #include "ui/designlabel.h"
 
 #include "ui/bevel.h"
+#include "ui/designaccessible.h"
 #include "ui/captionlayout.h"
 #include "ui/fontstandin.h"
 
@@ -20,6 +21,7 @@ DesignLabel::DesignLabel(const ControlSpec& design, QWidget* parent)
     , m_align(design.align)
     , m_sunken(design.sunken)
     , m_fitted(design.fitted)
+    , m_role(design.role == QAccessible::NoRole ? QAccessible::StaticText : design.role)
     , m_designSize(design.box.pixels().size())
 {
     setFont(design.font());
@@ -39,7 +41,7 @@ void DesignLabel::setText(const QString& caption)
         return;
     m_captionSet = true;
     m_caption = caption;
-    setAccessibleName(caption);
+    announceCaption(*this);
     if (m_fitted)
         fitToCaption();
     // Laid out when next painted: a hidden label may never be, and text is costly to lay out.

@@ -29,6 +29,7 @@ public:
     QColor textColor() const { return m_fore; }
     TextAlign alignment() const { return m_align; }
     bool isFitted() const { return m_fitted; }
+    QAccessible::Role accessibleRole() const { return m_role; }
 
     // Lays the caption out now instead of at the next paint; does nothing if it already is.
     void layOutCaption();
@@ -51,6 +52,7 @@ private:
     TextAlign m_align;
     bool m_sunken;
     bool m_fitted;
+    QAccessible::Role m_role;
     QSize m_designSize;
     bool m_captionSet = false;
     std::unique_ptr<QTextLayout> m_layout;   // made at the first paint after a new caption

@@ -4,6 +4,7 @@
 
 #include "ui/designwindow.h"
 
+#include "ui/designaccessible.h"
 #include "ui/designlabel.h"
 #include "ui/designtoolbar.h"
 #include "ui/facebutton.h"
@@ -26,6 +27,7 @@ DesignWindow::DesignWindow(const WindowSpec& layout, QWidget* parent)
     , m_captionFont(layout.captionFont)
     , m_captionStandIn(layout.captionStandIn)
 {
+    installDesignAccessibility();
     setObjectName(QString::fromUtf8(layout.name));
     setWindowTitle(QString::fromUtf8(layout.caption));
     if (layout.icon32) {

@@ -6,6 +6,7 @@
 
 #include "ui/twips.h"
 
+#include <QAccessible>
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -44,6 +45,9 @@ struct ControlSpec {
     bool rounded = false;
     const char* fontFamily = nullptr;       // nullptr: its window's caption font
     const char* fallbackFamily = nullptr;   // asked for where fontFamily is not installed
+    // What a screen reader is told the control is, where its kind does not say it: a label is
+    // text, a picture an image, a shape a panel.
+    QAccessible::Role role = QAccessible::NoRole;
 
     QString objectName() const
     {

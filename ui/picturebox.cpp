@@ -13,11 +13,13 @@ PictureBox::PictureBox(const ControlSpec& design, QWidget* parent)
     : QWidget(parent)
     , m_picture(design.picture ? QString::fromUtf8(design.picture) : QString())
     , m_sunken(design.sunken)
+    , m_role(design.role == QAccessible::NoRole ? QAccessible::Graphic : design.role)
 {
     setGeometry(design.box.pixels());
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    setAccessibleName(QString::fromUtf8(design.tooltip ? design.tooltip : design.name));
+    if (design.tooltip)
+        setAccessibleName(QString::fromUtf8(design.tooltip));
 }
 
 QRect PictureBox::pictureRect() const

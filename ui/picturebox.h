@@ -15,6 +15,7 @@ public:
     explicit PictureBox(const ControlSpec& design, QWidget* parent = nullptr);
 
     QString picture() const { return m_picture; }
+    QAccessible::Role accessibleRole() const { return m_role; }
     QRect pictureRect() const;
 
 protected:
@@ -23,4 +24,5 @@ protected:
 private:
     QString m_picture;
     bool m_sunken;
+    QAccessible::Role m_role;
 };

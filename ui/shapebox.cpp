@@ -13,6 +13,7 @@ ShapeBox::ShapeBox(const ControlSpec& design, QWidget* parent)
     , m_border(toColor(design.fore))
     , m_borderPx(design.borderPx)
     , m_rounded(design.rounded)
+    , m_role(design.role == QAccessible::NoRole ? QAccessible::Pane : design.role)
 {
     setGeometry(design.box.pixels());
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -18,6 +18,7 @@ public:
     QColor borderColor() const { return m_border; }
     int borderWidth() const { return m_borderPx; }
     bool isRounded() const { return m_rounded; }
+    QAccessible::Role accessibleRole() const { return m_role; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -27,4 +28,5 @@ private:
     QColor m_border;
     int m_borderPx;
     bool m_rounded;
+    QAccessible::Role m_role;
 };

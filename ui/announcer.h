@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 The Mr. Tumbo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QWidget>
+
+// Says a text to a screen reader without moving the keyboard focus: a notification, drawn
+// nowhere, that appears with the text as its name. A screen reader speaks a notification as
+// it appears, wherever the focus is.
+class Announcer : public QWidget {
+    Q_OBJECT
+public:
+    explicit Announcer(QWidget* parent);
+
+    void announce(const QString& text);
+};
