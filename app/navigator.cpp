@@ -54,6 +54,9 @@ void Navigator::open(Screen screen)
 {
     DesignWindow* window = create(screen);
     connect(window, &DesignWindow::closedByFrame, this, &Navigator::exit);
+    // The zoom the child chose with the keys goes on to the screens that follow.
+    window->setZoomChoice(m_options.zoom);
+    connect(window, &DesignWindow::zoomChosen, this, [this](ZoomChoice choice) { m_options.zoom = choice; });
     m_current = window;
     m_screen = screen;
     window->showAsDesigned();

@@ -13,7 +13,7 @@
 
 // Opens the screens and moves between them, so that apart from the instant of a move
 // exactly one screen is open, and ends the program on every exit. Every screen it opens
-// follows the options the program was started with.
+// follows the options the program was started with, and the zoom the child chose last.
 class Navigator : public QObject {
     Q_OBJECT
 public:

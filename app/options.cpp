@@ -15,8 +15,6 @@ namespace {
 
 constexpr int kShortestLimit = 60;
 constexpr int kLongestLimit = 3600;
-constexpr double kSmallestZoom = 0.5;
-constexpr double kLargestZoom = 4;
 
 // Reads a value into the options; false when it is no good value.
 using ReadValue = bool (*)(const QString& value, Options& options);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "game/gamerules.h"
+#include "ui/zoom.h"
 
 #include <QList>
 #include <QString>
@@ -12,14 +13,6 @@
 
 #include <optional>
 #include <utility>
-
-// The zoom asked for at start: a factor of the design's own size, or as large as the screen
-// allows ("fit").
-struct ZoomChoice {
-    bool fit = false;
-    double factor = 1.0;   // when not fit
-    friend bool operator==(const ZoomChoice&, const ZoomChoice&) = default;
-};
 
 // What a teacher can choose for a run, on the command line or in a lab's preset.
 struct Options {

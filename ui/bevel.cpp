@@ -8,25 +8,26 @@
 
 namespace {
 
-// Top and left edges in `light`, bottom and right in `dark`, one pixel wide.
-void edge(QPainter& p, const QRect& r, const QColor& light, const QColor& dark)
+// Top and left edges in `light`, bottom and right in `dark`, `w` pixels wide; where they
+// meet at the corners, the dark edge lies over the light one.
+void edge(QPainter& p, const QRect& r, int w, const QColor& light, const QColor& dark)
 {
-    p.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), light);
-    p.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), light);
-    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), dark);
-    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), dark);
+    p.fillRect(QRect(r.left(), r.top(), r.width() - w, w), light);
+    p.fillRect(QRect(r.left(), r.top(), w, r.height() - w), light);
+    p.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), dark);
+    p.fillRect(QRect(r.right() - w + 1, r.top(), w, r.height()), dark);
 }
 
 } // namespace
 
-void drawRaisedBevel(QPainter& p, const QRect& r)
+void drawRaisedBevel(QPainter& p, const QRect& r, int w)
 {
-    edge(p, r, QColor(0xFF, 0xFF, 0xFF), QColor(0x00, 0x00, 0x00));
-    edge(p, r.adjusted(1, 1, -1, -1), QColor(0xE8, 0xE8, 0xE8), QColor(0x80, 0x80, 0x80));
+    edge(p, r, w, QColor(0xFF, 0xFF, 0xFF), QColor(0x00, 0x00, 0x00));
+    edge(p, r.adjusted(w, w, -w, -w), w, QColor(0xE8, 0xE8, 0xE8), QColor(0x80, 0x80, 0x80));
 }
 
-void drawSunkenBevel(QPainter& p, const QRect& r)
+void drawSunkenBevel(QPainter& p, const QRect& r, int w)
 {
-    edge(p, r, QColor(0x80, 0x80, 0x80), QColor(0xFF, 0xFF, 0xFF));
-    edge(p, r.adjusted(1, 1, -1, -1), QColor(0x40, 0x40, 0x40), QColor(0xD4, 0xD0, 0xC8));
+    edge(p, r, w, QColor(0x80, 0x80, 0x80), QColor(0xFF, 0xFF, 0xFF));
+    edge(p, r.adjusted(w, w, -w, -w), w, QColor(0x40, 0x40, 0x40), QColor(0xD4, 0xD0, 0xC8));
 }

@@ -9,7 +9,8 @@
 
 class QPainter;
 
-// The classic 3-D edges, two pixels wide, drawn inside a rectangle.
-void drawRaisedBevel(QPainter& painter, const QRect& rect);
-void drawSunkenBevel(QPainter& painter, const QRect& rect);
+// The classic 3-D edges drawn inside a rectangle: two lines, each `line` pixels wide (one at the
+// design's size, kBevelWidth in all).
+void drawRaisedBevel(QPainter& painter, const QRect& rect, int line = 1);
+void drawSunkenBevel(QPainter& painter, const QRect& rect, int line = 1);
 inline constexpr int kBevelWidth = 2;

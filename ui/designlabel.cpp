@@ -22,7 +22,8 @@ DesignLabel::DesignLabel(const ControlSpec& design, QWidget* parent)
     , m_sunken(design.sunken)
     , m_fitted(design.fitted)
     , m_role(design.role == QAccessible::NoRole ? QAccessible::StaticText : design.role)
-    , m_designSize(design.box.pixels().size())
+    , m_box(design.box)
+    , m_size(design.box.pixels().size())
 {
     setFont(design.font());
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -34,6 +35,20 @@ DesignLabel::DesignLabel(const ControlSpec& design, QWidget* parent)
 DesignLabel::~DesignLabel() = default;
 
 int DesignLabel::inset() const { return m_sunken ? kBevelWidth : 0; }
+
+void DesignLabel::setZoom(double zoom)
+{
+    m_zoom = zoom;
+    place();
+    update();
+}
+
+// The label's box in pixels at its zoom, from the top-left corner its layout gives it.
+void DesignLabel::place()
+{
+    setGeometry(zoomedBox({m_box.left, m_box.top, m_size.width() * kTwipsPerPixel, m_size.height() * kTwipsPerPixel},
+                          m_zoom));
+}
 
 void DesignLabel::setText(const QString& caption)
 {
@@ -54,22 +69,24 @@ void DesignLabel::setText(const QString& caption)
 // nothing to fit, and the label keeps its design box.
 void DesignLabel::fitToCaption()
 {
+    const QSize designSize = m_box.pixels().size();
     if (m_caption.isEmpty()) {
-        resize(m_designSize);
-        return;
+        m_size = designSize;
+    } else {
+        const int frame = 2 * inset();
+        const QFont font = drawingFont();
+        const int width = std::max(designSize.width(), int(std::ceil(widestWord(m_caption, font))) + frame);
+        const auto lines = layoutCaption(m_caption, font, width - frame, m_align);
+        const int height = std::max(int(std::ceil(layoutHeight(*lines))), QFontMetrics(font).height()) + frame;
+        m_size = QSize(width, height);
     }
-    const int frame = 2 * inset();
-    const QFont font = drawingFont();
-    const int width = std::max(m_designSize.width(), int(std::ceil(widestWord(m_caption, font))) + frame);
-    const auto lines = layoutCaption(m_caption, font, width - frame, m_align);
-    const int height = std::max(int(std::ceil(layoutHeight(*lines))), QFontMetrics(font).height()) + frame;
-    resize(width, height);
+    place();
 }
 
 void DesignLabel::layOutCaption()
 {
     if (!m_layout)
-        m_layout = layoutCaption(m_caption, drawingFont(), width() - 2 * inset(), m_align);
+        m_layout = layoutCaption(m_caption, drawingFont(), m_size.width() - 2 * inset(), m_align);
 }
 
 QFont DesignLabel::drawingFont() const { return withInstalledFamily(font()); }
@@ -79,13 +96,15 @@ void DesignLabel::paintEvent(QPaintEvent*)
     QPainter p(this);
     if (m_back.alpha() != 0)
         p.fillRect(rect(), m_back);
-    const int in = inset();
+    const int line = zoomedLine(1, m_zoom);
+    const int in = m_sunken ? kBevelWidth * line : 0;
     p.save();
     p.setClipRect(rect().adjusted(in, in, -in, -in));
+    p.scale(m_zoom, m_zoom);
     p.setPen(m_fore);
     layOutCaption();
-    m_layout->draw(&p, QPointF(in, in));
+    m_layout->draw(&p, QPointF(inset(), inset()));
     p.restore();
     if (m_sunken)
-        drawSunkenBevel(p, rect());
+        drawSunkenBevel(p, rect(), line);
 }

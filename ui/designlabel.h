@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/layoutrow.h"
+#include "ui/zoom.h"
 
 #include <QWidget>
 
@@ -15,8 +16,9 @@ class QTextLayout;
 // A label drawn on the window's surface: opaque or transparent, optionally in a sunken
 // border, its caption broken at spaces from the top of the box and cut off below it.
 // A fitted label keeps its top-left corner and takes the size of its caption instead, or
-// its design size while it has none.
-class DesignLabel : public QWidget {
+// its design size while it has none. At another zoom the caption keeps the design's lines:
+// it is laid out at the design's size and drawn scaled.
+class DesignLabel : public QWidget, public Zoomable {
     Q_OBJECT
 public:
     explicit DesignLabel(const ControlSpec& design, QWidget* parent = nullptr);
@@ -35,9 +37,12 @@ public:
     void layOutCaption();
     bool isCaptionLaidOut() const { return m_layout != nullptr; }
 
-    // The font the caption is drawn in: font(), or where its family is not installed, the
-    // stand-in the layout names for it (the one Qt would substitute, reached directly).
+    // The font the caption is laid out in, at the design's size: font(), or where its family
+    // is not installed, the stand-in the layout names for it (the one Qt would substitute,
+    // reached directly).
     QFont drawingFont() const;
+
+    void setZoom(double zoom) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -45,6 +50,7 @@ protected:
 private:
     int inset() const;
     void fitToCaption();
+    void place();
 
     QString m_caption;
     QColor m_back;
@@ -53,7 +59,9 @@ private:
     bool m_sunken;
     bool m_fitted;
     QAccessible::Role m_role;
-    QSize m_designSize;
+    TwipRect m_box;
+    QSize m_size;   // at the design's size: the box's, or a fitted label's own
+    double m_zoom = 1;
     bool m_captionSet = false;
     std::unique_ptr<QTextLayout> m_layout;   // made at the first paint after a new caption
 };

@@ -30,6 +30,8 @@ DesignToolBar::DesignToolBar(const ToolBarSpec& layout, QWidget* client)
     setContextMenuPolicy(Qt::PreventContextMenu);
     setGeometry(0, 0, client->width(), px(layout.heightTwips));
     client->installEventFilter(this);
+    m_heightTwips = layout.heightTwips;
+    m_buttonSize = layout.buttonSize;
 
     int position = 0;
     for (const ToolButtonSpec& b : layout.buttons) {
@@ -46,14 +48,29 @@ DesignToolBar::DesignToolBar(const ToolBarSpec& layout, QWidget* client)
         button->installEventFilter(this);
         connect(action, &QAction::triggered, this, [this, position] { emit buttonClicked(position); });
     }
-    fitCaptions(layout.buttonSize.width());
+    fitCaptions(layout.buttonSize.width(), font(), kSmallestCaptionPt);
 }
 
-// Captions keep the platform's default family; where the longest one would be cut short
-// in a button of the fixed width, all of them get a smaller size, in half points. Each size
+void DesignToolBar::setZoom(double zoom)
+{
+    const QSize button = zoomedSize(m_buttonSize, zoom);
+    setIconSize(zoomedSize(QSize(16, 16), zoom));
+    resize(width(), zoomedBox({0, 0, 0, m_heightTwips}, zoom).height());
+    const QFont natural = zoomedFont(font(), zoom);
+    for (QAction* action : actions()) {
+        QWidget* w = widgetForAction(action);
+        w->setFixedSize(button);
+        w->setFont(natural);
+    }
+    fitCaptions(button.width(), natural, kSmallestCaptionPt * zoom);
+}
+
+// Captions keep the platform's default family, at `font`'s size; where the longest one would
+// be cut short in a button of the fixed width, all of them get a smaller size, in half points,
+// down to `smallest`. Each size
 // tried is one more font to load, so the size to try first is worked out from the default
 // one: a caption's width grows in step with the font's size, its button's margins do not.
-void DesignToolBar::fitCaptions(int buttonWidth)
+void DesignToolBar::fitCaptions(int buttonWidth, QFont font, qreal smallest)
 {
     const QList<QAction*> list = actions();
     auto widestHint = [&] {
@@ -62,10 +79,9 @@ void DesignToolBar::fitCaptions(int buttonWidth)
             widest = std::max(widest, widgetForAction(action)->sizeHint().width());
         return widest;
     };
-    QFont font = this->font();
     const qreal natural = font.pointSizeF();
     const int naturalWidth = widestHint();
-    if (naturalWidth <= buttonWidth || natural <= kSmallestCaptionPt)
+    if (naturalWidth <= buttonWidth || natural <= smallest)
         return;
     // A tool button is as wide as its caption and a space either side, plus fixed margins.
     const QFontMetricsF metrics(font);
@@ -75,12 +91,12 @@ void DesignToolBar::fitCaptions(int buttonWidth)
     widestText += 2 * metrics.horizontalAdvance(u' ');
     const qreal margins = naturalWidth - widestText;
     qreal size = std::floor(2 * natural * (buttonWidth - margins) / widestText) / 2;
-    size = std::clamp(size, kSmallestCaptionPt, natural - 0.5);
+    size = std::max(smallest, std::min(size, natural - 0.5));
     for (;;) {
         font.setPointSizeF(size);
         for (QAction* action : list)
             widgetForAction(action)->setFont(font);
-        if (widestHint() <= buttonWidth || size <= kSmallestCaptionPt)
+        if (widestHint() <= buttonWidth || size <= smallest)
             return;
         size -= 0.5;
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/twips.h"
+#include "ui/zoom.h"
 
 #include <QToolBar>
 
@@ -24,7 +25,7 @@ struct ToolBarSpec {
 
 // A toolbar docked over the top edge of a window's client area and stretched to its
 // width. It tells a click by the button's position, counted from 1 at the left.
-class DesignToolBar : public QToolBar {
+class DesignToolBar : public QToolBar, public Zoomable {
     Q_OBJECT
 public:
     DesignToolBar(const ToolBarSpec& layout, QWidget* client);
@@ -32,8 +33,12 @@ public:
     QWidget* buttonAt(int position) const;
     int buttonCount() const;
 
-    // Captions are never made smaller than this to fit their buttons.
+    // Captions are never made smaller than this to fit their buttons, at the design's size.
     static constexpr qreal kSmallestCaptionPt = 6.0;
+
+    // Its height, its buttons with their pictures and captions all grow with the zoom; it
+    // stays as wide as the client area.
+    void setZoom(double zoom) override;
 
 signals:
     void buttonClicked(int position);
@@ -42,5 +47,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void fitCaptions(int buttonWidth);
+    void fitCaptions(int buttonWidth, QFont font, qreal smallest);
+
+    int m_heightTwips = 0;
+    QSize m_buttonSize;   // at the design's size
 };

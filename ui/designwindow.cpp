@@ -15,7 +15,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QKeySequence>
 #include <QScreen>
+#include <QShortcut>
+#include <QWindow>
 
 #include <ranges>
 
@@ -46,6 +49,19 @@ DesignWindow::DesignWindow(const WindowSpec& layout, QWidget* parent)
     resize(m_designSize);
     // Keys and clicks go to the control under the focus or the pointer, not to the window.
     qApp->installEventFilter(this);
+
+    // Ctrl + plus also without Shift, where plus is the shifted key of "=", and on the keypad.
+    QList<QKeySequence> zoomInKeys = QKeySequence::keyBindings(QKeySequence::ZoomIn);
+    if (!zoomInKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Equal)))
+        zoomInKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Equal));
+    auto* zoomIn = new QShortcut(this);
+    zoomIn->setKeys(zoomInKeys);
+    connect(zoomIn, &QShortcut::activated, this,
+            [this] { chooseZoom({.factor = std::min(zoomedIn(m_zoom), largestZoom())}); });
+    auto* zoomOut = new QShortcut(QKeySequence::ZoomOut, this);
+    connect(zoomOut, &QShortcut::activated, this, [this] { chooseZoom({.factor = zoomedOut(m_zoom)}); });
+    auto* designSize = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this);
+    connect(designSize, &QShortcut::activated, this, [this] { chooseZoom({}); });
 }
 
 QWidget* DesignWindow::create(const ControlSpec& row)
@@ -59,7 +75,6 @@ QWidget* DesignWindow::create(const ControlSpec& row)
     switch (design.kind) {
     case ControlKind::Button: {
         auto* button = new FaceButton(design, m_client);
-        button->setGeometry(design.box.pixels());
         m_buttons.append(button);
         w = button;
         break;
@@ -74,6 +89,10 @@ QWidget* DesignWindow::create(const ControlSpec& row)
         w = new ShapeBox(design, m_client);
         break;
     }
+    auto* zoomable = dynamic_cast<Zoomable*>(w);
+    m_zoomables.append(zoomable);
+    if (m_zoom != 1)
+        zoomable->setZoom(m_zoom);
     w->setObjectName(design.objectName());
     w->setEnabled(design.enabled);
     w->setVisible(design.visible);
@@ -92,6 +111,9 @@ void DesignWindow::addControls(std::span<const ControlSpec> topFirst)
 DesignToolBar* DesignWindow::addDesignToolBar(const ToolBarSpec& layout)
 {
     m_toolBar = new DesignToolBar(layout, m_client);
+    m_zoomables.append(m_toolBar);
+    if (m_zoom != 1)
+        m_toolBar->setZoom(m_zoom);
     m_controls.insert(m_toolBar->objectName(), m_toolBar);
     restack();
     return m_toolBar;
@@ -118,11 +140,92 @@ void DesignWindow::setTabOrder(std::span<const char* const> names)
     }
 }
 
-void DesignWindow::showAsDesigned()
+void DesignWindow::setZoomChoice(ZoomChoice choice)
 {
-    QSize size = m_designSize;
+    m_zoomChoice = choice;
+    updateZoom();
+}
+
+void DesignWindow::chooseZoom(ZoomChoice choice)
+{
+    setZoomChoice(choice);
+    emit zoomChosen(choice);
+}
+
+// The room the design has: once the window manager has shown the window maximized, its client
+// area; until then, or where it is not maximized, the screen's available area less the window's
+// frame and menu bar.
+double DesignWindow::largestZoom() const
+{
+    QSize room;
+    if (isMaximized() && windowHandle() && windowHandle()->isExposed()) {
+        room = m_client->size();
+    } else if (const QScreen* screen = this->screen()) {
+        room = screen->availableGeometry().size() - (frameGeometry().size() - geometry().size());
+        if (const QWidget* menu = menuWidget())
+            room.rheight() -= menu->sizeHint().height();
+    } else {
+        return kLargestZoom;
+    }
+    return zoomToFit(m_designSize, room);
+}
+
+QSize DesignWindow::restoredSize() const
+{
+    QSize size = zoomedBox({0, 0, m_designSize.width() * kTwipsPerPixel, m_designSize.height() * kTwipsPerPixel}, m_zoom)
+                     .size();
     if (const QWidget* menu = menuWidget())
         size.rheight() += menu->sizeHint().height();
+    return size;
+}
+
+void DesignWindow::updateZoom()
+{
+    const double zoom = zoomFor(m_zoomChoice, largestZoom());
+    if (zoom == m_zoom)
+        return;
+    m_zoom = zoom;
+    for (Zoomable* control : std::as_const(m_zoomables))
+        control->setZoom(zoom);
+    // A window not maximized holds the design as it grows and shrinks.
+    if (isVisible() && !isMaximized() && !isFullScreen())
+        resize(restoredSize());
+}
+
+void DesignWindow::followScreen(QScreen* screen)
+{
+    disconnect(m_screenRoom);
+    if (screen)
+        m_screenRoom = connect(screen, &QScreen::availableGeometryChanged, this, &DesignWindow::updateZoom);
+    updateZoom();
+}
+
+void DesignWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_screenRoom) {
+        connect(windowHandle(), &QWindow::screenChanged, this, &DesignWindow::followScreen);
+        followScreen(windowHandle()->screen());
+    }
+}
+
+void DesignWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    updateZoom();
+}
+
+void DesignWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        updateZoom();
+}
+
+void DesignWindow::showAsDesigned()
+{
+    updateZoom();
+    const QSize size = restoredSize();
     resize(size);
     if (const QScreen* screen = this->screen()) {
         QRect area(QPoint(0, 0), size);
@@ -150,6 +253,11 @@ bool DesignWindow::eventFilter(QObject* watched, QEvent* event)
 {
     bool key = false;
     switch (event->type()) {
+    // Once shown, the room for the design is what the window manager gave the window.
+    case QEvent::Expose:
+        if (watched == windowHandle())
+            updateZoom();
+        return false;
     // A key the window takes as a shortcut, such as an arrow, reaches the focused control
     // only as a shortcut override.
     case QEvent::KeyPress:

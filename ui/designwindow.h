@@ -5,13 +5,16 @@
 #pragma once
 
 #include "ui/layoutrow.h"
+#include "ui/zoom.h"
 
 #include <QHash>
 #include <QMainWindow>
+#include <QMetaObject>
 
 #include <span>
 
 class DesignToolBar;
+class QScreen;
 struct ToolBarSpec;
 
 struct WindowSpec {
@@ -27,7 +30,8 @@ struct WindowSpec {
 
 // A top-level screen built from tables: a fixed-size design area on a background colour,
 // shown maximized with a close box and no minimize or maximize button. Controls are
-// placed relative to the client area and never moved or scaled.
+// placed relative to the client area and never moved; the whole design is drawn at the
+// window's zoom (Ctrl + plus, Ctrl + minus, Ctrl + 0), never larger than the screen shows.
 class DesignWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -47,6 +51,12 @@ public:
     // Centres the restored window on the screen and shows it maximized, with the keyboard focus.
     void showAsDesigned();
 
+    // The zoom asked for, and the one the design is drawn at: the choice, made smaller where
+    // the screen has not the room for it.
+    ZoomChoice zoomChoice() const { return m_zoomChoice; }
+    void setZoomChoice(ZoomChoice choice);
+    double zoom() const { return m_zoom; }
+
     // Whether the child is using the keyboard here: the last key or mouse button pressed in
     // this window was a key. The focused button then shows a ring a child can see.
     bool keyboardInUse() const { return m_keyboardInUse; }
@@ -54,14 +64,24 @@ public:
 signals:
     // The window was closed from its frame or by the system, not by the program.
     void closedByFrame();
+    // The child asked for another zoom with the keys.
+    void zoomChosen(ZoomChoice choice);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* create(const ControlSpec& design);
     void restack();
+    void chooseZoom(ZoomChoice choice);
+    double largestZoom() const;
+    QSize restoredSize() const;
+    void updateZoom();
+    void followScreen(QScreen* screen);
 
     QWidget* m_client;
     QSize m_designSize;
@@ -70,5 +90,9 @@ private:
     QHash<QString, QWidget*> m_controls;
     QList<QWidget*> m_buttons;
     DesignToolBar* m_toolBar = nullptr;
+    QList<Zoomable*> m_zoomables;
+    ZoomChoice m_zoomChoice;
+    double m_zoom = 1;
+    QMetaObject::Connection m_screenRoom;
     bool m_keyboardInUse = false;
 };

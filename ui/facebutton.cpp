@@ -17,13 +17,22 @@ FaceButton::FaceButton(const ControlSpec& design, QWidget* parent)
     , m_face(toColor(design.back))
     , m_picture(design.picture ? QString::fromUtf8(design.picture) : QString())
     , m_pictureSize(design.pictureWidth, design.pictureHeight)
+    , m_box(design.box)
 {
+    setGeometry(design.box.pixels());
     setFont(design.font());
     if (design.tooltip)
         setToolTip(QString::fromUtf8(design.tooltip));
     if (!m_picture.isEmpty())
         setAccessibleName(toolTip().isEmpty() ? QString::fromUtf8(design.name) : toolTip());
     setFocusPolicy(Qt::TabFocus);
+}
+
+void FaceButton::setZoom(double zoom)
+{
+    m_zoom = zoom;
+    setGeometry(zoomedBox(m_box, zoom));
+    update();
 }
 
 bool FaceButton::event(QEvent* event)
@@ -35,30 +44,39 @@ void FaceButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const QRect r = rect();
+    const int line = zoomedLine(1, m_zoom);
     p.fillRect(r, m_face);
     if (isDown()) {
-        drawSunkenBevel(p, r);
+        drawSunkenBevel(p, r, line);
     } else {
-        drawRaisedBevel(p, r);
+        drawRaisedBevel(p, r, line);
     }
-    const QPoint shift = isDown() ? QPoint(1, 1) : QPoint(0, 0);
+    const QPoint shift = isDown() ? QPoint(line, line) : QPoint(0, 0);
 
     if (!m_picture.isEmpty()) {
-        const QPixmap pm = svgPixmap(m_picture, m_pictureSize, devicePixelRatioF(), !isEnabled());
-        const QRect target(QPoint(0, 0), m_pictureSize);
+        const QSize size = zoomedSize(m_pictureSize, m_zoom);
+        const QPixmap pm = svgPixmap(m_picture, size, devicePixelRatioF(), !isEnabled());
+        const QRect target(QPoint(0, 0), size);
         p.drawPixmap(target.translated(r.center() - target.center() + shift), pm);
     }
     if (!text().isEmpty()) {
+        // The caption is set at the design's size and drawn scaled, as the labels' are.
+        p.save();
+        p.translate(shift);
+        p.scale(m_zoom, m_zoom);
         p.setFont(withInstalledFamily(font()));
         p.setPen(isEnabled() ? QColor(Qt::black) : QColor(0x80, 0x80, 0x80));
-        p.drawText(r.translated(shift), Qt::AlignCenter, text());
+        p.drawText(QRectF(0, 0, r.width() / m_zoom, r.height() / m_zoom), Qt::AlignCenter, text());
+        p.restore();
     }
     if (hasFocus() && keyboardFocusShown(this)) {
-        drawFocusRing(p, r.adjusted(kBevelWidth, kBevelWidth, -kBevelWidth, -kBevelWidth));
+        const int bevel = kBevelWidth * line;
+        drawFocusRing(p, r.adjusted(bevel, bevel, -bevel, -bevel));
     } else if (hasFocus()) {
-        QPen pen(Qt::black, 1, Qt::DotLine);
+        QPen pen(Qt::black, line, Qt::DotLine);
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
-        p.drawRect(r.adjusted(4, 4, -5, -5));
+        const int in = zoomedLine(4, m_zoom);
+        p.drawRect(r.adjusted(in, in, -in - line, -in - line));
     }
 }

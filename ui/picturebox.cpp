@@ -12,6 +12,7 @@
 PictureBox::PictureBox(const ControlSpec& design, QWidget* parent)
     : QWidget(parent)
     , m_picture(design.picture ? QString::fromUtf8(design.picture) : QString())
+    , m_box(design.box)
     , m_sunken(design.sunken)
     , m_role(design.role == QAccessible::NoRole ? QAccessible::Graphic : design.role)
 {
@@ -22,9 +23,18 @@ PictureBox::PictureBox(const ControlSpec& design, QWidget* parent)
         setAccessibleName(QString::fromUtf8(design.tooltip));
 }
 
+void PictureBox::setZoom(double zoom)
+{
+    m_zoom = zoom;
+    setGeometry(zoomedBox(m_box, zoom));
+    update();
+}
+
+int PictureBox::inset() const { return m_sunken ? kBevelWidth * zoomedLine(1, m_zoom) : 0; }
+
 QRect PictureBox::pictureRect() const
 {
-    const int in = m_sunken ? kBevelWidth : 0;
+    const int in = inset();
     return rect().adjusted(in, in, -in, -in);
 }
 
@@ -36,5 +46,5 @@ void PictureBox::paintEvent(QPaintEvent*)
         p.drawPixmap(target.topLeft(), svgPixmap(m_picture, target.size(), devicePixelRatioF()));
     }
     if (m_sunken)
-        drawSunkenBevel(p, rect());
+        drawSunkenBevel(p, rect(), zoomedLine(1, m_zoom));
 }

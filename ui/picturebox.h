@@ -5,11 +5,13 @@
 #pragma once
 
 #include "ui/layoutrow.h"
+#include "ui/zoom.h"
 
 #include <QWidget>
 
-// A picture at its own size, never stretched, optionally inside a sunken 2-pixel border.
-class PictureBox : public QWidget {
+// A picture at its own size, never stretched, optionally inside a sunken 2-pixel border; at
+// another zoom, drawn again from its SVG at that zoom's size.
+class PictureBox : public QWidget, public Zoomable {
     Q_OBJECT
 public:
     explicit PictureBox(const ControlSpec& design, QWidget* parent = nullptr);
@@ -18,11 +20,17 @@ public:
     QAccessible::Role accessibleRole() const { return m_role; }
     QRect pictureRect() const;
 
+    void setZoom(double zoom) override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    int inset() const;
+
     QString m_picture;
+    TwipRect m_box;
     bool m_sunken;
     QAccessible::Role m_role;
+    double m_zoom = 1;
 };
