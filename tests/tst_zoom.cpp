@@ -221,7 +221,8 @@ void TestZoom::stepsOfTheKeys_data()
     QTest::newRow("largest") << 4.0 << 4.0 << 3.5;
     QTest::newRow("between steps, below 1") << 0.93 << 1.0 << 0.9;
     QTest::newRow("between steps, above 1") << 1.3 << 1.5 << 1.25;
-    QTest::newRow("a hair off a step") << 1.2500000001 << 1.5 << 1.0;
+    QTest::newRow("a hair below a step") << 1.2499999999 << 1.5 << 1.0;
+    QTest::newRow("a hair above a step") << 0.9000000001 << 1.0 << 0.8;
 }
 
 void TestZoom::stepsOfTheKeys()
