@@ -175,6 +175,8 @@ private slots:
     void clicksLandWhereControlsAreDrawn();
     void theDesignFitsTheScreen_data();
     void theDesignFitsTheScreen();
+    void restoredWindowFitsTheScreen_data();
+    void restoredWindowFitsTheScreen();
     void keysZoomInOutAndBack_data();
     void keysZoomInOutAndBack();
     void movesKeepTheZoom();
@@ -492,6 +494,41 @@ void TestZoom::theDesignFitsTheScreen()
         QCOMPARE(shot.pixelColor(shot.width() - 1, shot.height() - 1), background);
     if (room.height() > design.height())
         QCOMPARE(shot.pixelColor(shot.width() / 2, shot.height() - 1), background);
+}
+
+// Where the window is not maximized (a window manager that will not, or none), the window
+// holds the design at its zoom, and the zoom is the largest at which the window, frame and
+// menu bar included, fits the screen.
+void TestZoom::restoredWindowFitsTheScreen_data()
+{
+    QTest::addColumn<MakeScreen>("make");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<ZoomChoice>("choice");
+    for (const auto& [name, make] : allScreens()) {
+        QTest::addRow("%s, laptop at 150 %%", name) << make << u"laptop"_s << ZoomChoice{};
+        QTest::addRow("%s, desk at 3", name) << make << u"desk"_s << ZoomChoice{.factor = 3};
+        QTest::addRow("%s, whiteboard, fit", name) << make << u"whiteboard"_s << ZoomChoice{.fit = true};
+    }
+}
+
+void TestZoom::restoredWindowFitsTheScreen()
+{
+    QFETCH(MakeScreen, make);
+    QFETCH(QString, screen);
+    QFETCH(ZoomChoice, choice);
+    const auto w = make();
+    w->setScreen(screenNamed(screen));
+    w->move(screenNamed(screen)->availableGeometry().topLeft());
+    w->setZoomChoice(choice);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    const QSize available = w->screen()->availableGeometry().size();
+    const QSize window = w->frameGeometry().size();
+    QVERIFY2(window.width() <= available.width() && window.height() <= available.height(),
+             qPrintable(u"%1 on %2"_s.arg(QTest::toString(window), QTest::toString(available))));
+    QVERIFY2(available.width() - window.width() <= 1 || available.height() - window.height() <= 1,
+             qPrintable(u"%1 on %2"_s.arg(QTest::toString(window), QTest::toString(available))));
+    QTRY_COMPARE(w->client()->size(), zoomedSize(kDesign, w->zoom()));
 }
 
 // Ctrl + plus, Ctrl + minus and Ctrl + 0 zoom in, out and back to the design's size, on every

@@ -187,8 +187,17 @@ void DesignWindow::updateZoom()
     m_zoom = zoom;
     for (Zoomable* control : std::as_const(m_zoomables))
         control->setZoom(zoom);
-    // A window not maximized holds the design as it grows and shrinks.
-    if (isVisible() && !isMaximized() && !isFullScreen())
+    // A window not maximized holds the design as it grows and shrinks. Once it exists, after
+    // the event that changed the zoom: a window being shown has sent its size to its layout.
+    if (!testAttribute(Qt::WA_WState_Created))
+        holdTheDesign();
+    else
+        QMetaObject::invokeMethod(this, &DesignWindow::holdTheDesign, Qt::QueuedConnection);
+}
+
+void DesignWindow::holdTheDesign()
+{
+    if (!isMaximized() && !isFullScreen())
         resize(restoredSize());
 }
 

@@ -81,6 +81,7 @@ private:
     double largestZoom() const;
     QSize restoredSize() const;
     void updateZoom();
+    void holdTheDesign();
     void followScreen(QScreen* screen);
 
     QWidget* m_client;
