@@ -262,11 +262,6 @@ bool DesignWindow::eventFilter(QObject* watched, QEvent* event)
 {
     bool key = false;
     switch (event->type()) {
-    // Once shown, the room for the design is what the window manager gave the window.
-    case QEvent::Expose:
-        if (watched == windowHandle())
-            updateZoom();
-        return false;
     // A key the window takes as a shortcut, such as an arrow, reaches the focused control
     // only as a shortcut override.
     case QEvent::KeyPress:
