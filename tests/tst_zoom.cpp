@@ -568,6 +568,9 @@ void TestZoom::keysZoomInOutAndBack()
     else if (expected < 0)
         expected = zoomedOut(largest);
     QCOMPARE(w->zoom(), expected);
+    // What the keys choose is what the child sees, and goes on so to the next screen, larger or
+    // not; Ctrl + 0 asks for the design's size.
+    QCOMPARE(w->zoomChoice(), keys.endsWith(u'0') ? ZoomChoice{} : ZoomChoice{.factor = expected});
 }
 
 // The zoom chosen with the keys goes on to the screens the child moves to.
