@@ -5,7 +5,7 @@
 #pragma once
 
 #include "game/gamerules.h"
-#include "ui/zoom.h"
+#include "ui/zoomchoice.h"
 
 #include <QList>
 #include <QString>

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/twips.h"
+#include "ui/zoomchoice.h"
 
 #include <QFont>
 #include <QRect>
@@ -12,17 +13,6 @@
 
 // A screen is drawn at a zoom factor of its design's own size: 1 is the design, and every
 // place, size, font, border and picture scales together.
-
-// The factors a user can ask for. Below half size the captions can no longer be read.
-inline constexpr double kSmallestZoom = 0.5;
-inline constexpr double kLargestZoom = 4;
-
-// The zoom asked for: a factor of the design's own size, or as large as the screen allows ("fit").
-struct ZoomChoice {
-    bool fit = false;
-    double factor = 1.0;   // when not fit
-    friend bool operator==(const ZoomChoice&, const ZoomChoice&) = default;
-};
 
 // The zoom a screen is drawn at for a choice, where `largest` is the largest zoom at which the
 // design fits the room the screen has: the choice within the factors a user can ask for, and

@@ -20,15 +20,25 @@ trap e2e_cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 note() { echo "-- $*"; }
 
-# Starts Xvfb on a free display number and openbox on it, or with --no-window-manager
-# Xvfb alone. Without -noreset, Xvfb starts over each time its last client leaves (xdpyinfo,
-# just below): on a busy machine openbox, connecting at that moment, was turned away
-# ("Failed to open the display").
+# Starts Xvfb on a free display number and a window manager on it: openbox, or the one
+# --window-manager names (xfwm4), or none with --no-window-manager; --screen WIDTHxHEIGHT gives
+# the screen's size, 1280x800 unless told. Without -noreset, Xvfb starts over each time its last
+# client leaves (xdpyinfo, just below): on a busy machine openbox, connecting at that moment,
+# was turned away ("Failed to open the display").
 start_display() {
-    local n
+    local n wm=openbox screen=1280x800
+    while [ $# -gt 0 ]; do
+        case $1 in
+            --no-window-manager) wm="" ;;
+            --window-manager) wm=$2; shift ;;
+            --screen) screen=$2; shift ;;
+            *) fail "start_display: unknown option $1" ;;
+        esac
+        shift
+    done
     for n in $(seq 90 140); do
         [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp -noreset >"$E2E_TMP/xvfb.log" 2>&1 &
+        Xvfb ":$n" -screen 0 "${screen}x24" -nolisten tcp -noreset >"$E2E_TMP/xvfb.log" 2>&1 &
         E2E_PIDS="$E2E_PIDS $!"
         export DISPLAY=":$n"
         for _ in $(seq 1 100); do
@@ -36,14 +46,21 @@ start_display() {
             sleep 0.1
         done
         xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on :$n"
-        [ "${1:-}" = --no-window-manager ] && return 0
-        openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+        case $wm in
+            "") return 0 ;;
+            openbox) openbox --sm-disable >"$E2E_TMP/wm.log" 2>&1 & ;;
+            # xfwm4 reads its settings through xfconf, over a session bus of its own; what it
+            # keeps goes to the test's folder.
+            xfwm4) XDG_CONFIG_HOME="$E2E_TMP/config" XDG_CACHE_HOME="$E2E_TMP/cache" \
+                       dbus-run-session -- xfwm4 --compositor=off --sm-client-disable >"$E2E_TMP/wm.log" 2>&1 & ;;
+            *) fail "start_display: no window manager $wm" ;;
+        esac
         E2E_PIDS="$E2E_PIDS $!"
         for _ in $(seq 1 300); do
             xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
             sleep 0.1
         done
-        fail "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
+        fail "$wm did not start: $(cat "$E2E_TMP/wm.log")"
     done
     fail "no free display number"
 }

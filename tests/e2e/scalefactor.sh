@@ -8,7 +8,8 @@
 # absurdly large, not a number) is ignored with one line that says so, and the program then
 # opens at its own size, prints nothing more and ends as usual.
 . "$(dirname "$0")/lib.sh"
-start_display
+# A screen with room for the design at twice its size.
+start_display --screen 1920x1200
 INDEX="A che gioco giochiamo?"
 
 # The index opens maximized; its restored size, in the hints it gives the window manager,
