@@ -1,0 +1,87 @@
+// SPDX-FileCopyrightText: 2026 The Mr. Tumbo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The Italian voice turns the game's real texts into sound a child can hear.
+#include "game/gametexts.h"
+#include "voice/speechreading.h"
+#include "voice/synthesizer.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+using namespace Qt::StringLiterals;
+
+class TestSynthesizer : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void realTexts_data();
+    void realTexts();
+
+private:
+    std::unique_ptr<SpeechSynthesizer> m_voice;
+};
+
+void TestSynthesizer::initTestCase()
+{
+    SynthesizerFault fault = SynthesizerFault::NoItalianVoice;
+    m_voice = makeItalianSynthesizer(&fault);
+    QVERIFY(m_voice);
+    QCOMPARE(fault, SynthesizerFault::None);
+}
+
+void TestSynthesizer::cleanupTestCase() { m_voice.reset(); }
+
+void TestSynthesizer::realTexts_data()
+{
+    // The windows are wide enough for another release of the voice's data, narrow enough to
+    // catch a text cut short, read twice, or read at the wrong rate.
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("shortest");
+    QTest::addColumn<double>("longest");
+    QTest::newRow("item name") << u"UN LIBRO MALANDATO"_s << 0.8 << 2.0;
+    QTest::newRow("seconds left") << u"Mancano 10 secondi"_s << 1.0 << 2.5;
+    QTest::newRow("time-out") << QString::fromUtf8(gametext::kTimeOut) << 2.5 << 5.5;
+    QTest::newRow("plastics' codes") << u"<PP> <PE> <PET> sono le sigle dei MATERIALI PLASTICI"_s << 2.5 << 5.5;
+    QTest::newRow("rules") << QString::fromUtf8(gametext::kRulesHowTo) << 25.0 << 70.0;
+}
+
+// Each text becomes sound of about its spoken length, heard above silence, never clipped, and
+// as long every time it is said.
+void TestSynthesizer::realTexts()
+{
+    QFETCH(QString, shown);
+    QFETCH(double, shortest);
+    QFETCH(double, longest);
+
+    const QString spoken = speechreading::spokenText(shown);
+    const Pcm first = m_voice->synthesize(spoken);
+    QVERIFY(first.sampleRate > 0);
+    const double seconds = double(first.samples.size()) / first.sampleRate;
+    QVERIFY2(seconds >= shortest && seconds <= longest, qPrintable(QString::number(seconds)));
+
+    double sumOfSquares = 0;
+    int peak = 0;
+    for (std::int16_t sample : first.samples) {
+        sumOfSquares += double(sample) * sample;
+        peak = std::max(peak, std::abs(int(sample)));
+    }
+    const double rms = std::sqrt(sumOfSquares / double(first.samples.size()));
+    QVERIFY2(rms > 300, qPrintable(QString::number(rms)));
+    QVERIFY2(peak < 32767, qPrintable(QString::number(peak)));
+
+    // The library carries its pitch flutter from one text to the next, so a text said again is
+    // not the same sample for sample; it must be the same length, nothing of the last text added.
+    const Pcm second = m_voice->synthesize(spoken);
+    QCOMPARE(second.sampleRate, first.sampleRate);
+    const double again = double(second.samples.size()) / second.sampleRate;
+    QVERIFY2(std::abs(again - seconds) < 0.05 * seconds, qPrintable(QString::number(again)));
+}
+
+QTEST_GUILESS_MAIN(TestSynthesizer)
+#include "tst_synthesizer.moc"
