@@ -236,15 +236,16 @@ def run():
 
     started = time.monotonic()
     heard = []
-    last_key = started
+    quiet_from = None   # when the last announcement that keys brought about was heard
     for what, keys, words, patience in ANNOUNCEMENTS:
         if keys:
             press(*keys)
-            last_key = time.monotonic()
-        said = lambda: [name for (t, name) in notifications(started) if name in words]
+        said = lambda: [(t, name) for (t, name) in notifications(started) if name in words]
         if pump(patience, lambda: said()):
-            note(f"{what}: '{said()[0]}'")
-            heard.append(said()[0])
+            note(f"{what}: '{said()[0][1]}'")
+            heard.append(said()[0][1])
+            if keys:
+                quiet_from = said()[0][0]
         else:
             fail(f"{what}: none of {words} announced")
         if what.startswith("VIA"):
@@ -257,7 +258,9 @@ def run():
     everything = [name for (t, name) in notifications(started)]
     if everything != heard:
         fail(f"announced {everything}, expected {heard}")
-    moves = focus_moves(last_key + 1.0)
+    # The focus moved with the keys, before the words they brought about; after those, the
+    # countdown alone speaks.
+    moves = focus_moves(quiet_from + 0.001) if quiet_from is not None else []
     if moves:
         fail(f"the focus moved while nothing was pressed: {moves}")
     else:
