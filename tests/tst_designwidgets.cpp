@@ -285,7 +285,8 @@ void TestDesignWidgets::missingFamilyGivesWayToItsStandIn_data()
     QTest::newRow("first missing, stand-in installed") << QStringList{missing, u"Comfortaa"_s} << QStringList{u"Comfortaa"_s};
     QTest::newRow("the first installed of several") << QStringList{missing, u"Also Missing"_s, u"Comic Neue"_s, u"Comfortaa"_s} << QStringList{u"Comic Neue"_s};
     QTest::newRow("named in other letter case") << QStringList{missing, u"comfortaa"_s} << QStringList{u"comfortaa"_s};
-    QTest::newRow("none installed: left to the platform") << QStringList{missing, u"Also Missing"_s} << QStringList{missing, u"Also Missing"_s};
+    QTest::newRow("none installed: the last alone") << QStringList{missing, u"Also Missing"_s} << QStringList{u"Also Missing"_s};
+    QTest::newRow("none installed: the plain sans") << QStringList{missing, u"sans-serif"_s} << QStringList{u"sans-serif"_s};
     QTest::newRow("no stand-in named: left to the platform") << QStringList{missing} << QStringList{missing};
 }
 

@@ -343,13 +343,14 @@ void TestIndexScreen::texts()
     QCOMPARE(QAccessible::queryAccessibleInterface(l)->text(QAccessible::Name), text.simplified());
 }
 
-// "Lego" first; where it is not installed the playful substitute draws the greeting.
+// "Lego" first; where it is not installed the playful substitute draws the greeting, and
+// where neither is, the plain sans.
 void TestIndexScreen::greetingFontFallsBack()
 {
     IndexScreen w;
     auto* l = w.control<DesignLabel>(u"lbl_ciao"_s);
     QVERIFY(l);
-    QCOMPARE(l->font().families(), (QStringList{u"Lego"_s, u"Comfortaa"_s}));
+    QCOMPARE(l->font().families(), (QStringList{u"Lego"_s, u"Comfortaa"_s, u"sans-serif"_s}));
 
     const QStringList installed = QFontDatabase::families();
     const QString drawn = QFontInfo(l->font()).family();

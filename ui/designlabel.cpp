@@ -86,10 +86,21 @@ void DesignLabel::fitToCaption()
 void DesignLabel::layOutCaption()
 {
     if (!m_layout)
-        m_layout = layoutCaption(m_caption, drawingFont(), m_size.width() - 2 * inset(), m_align);
+        m_layout = layoutCaption(m_caption, drawingFont(), captionBox().width(), m_align);
 }
 
-QFont DesignLabel::drawingFont() const { return withInstalledFamily(font()); }
+QRect DesignLabel::captionBox() const
+{
+    const int in = inset();
+    return QRect(QPoint(0, 0), m_size).adjusted(in, in, -in, -in);
+}
+
+// A fitted label takes the size of its caption instead.
+QFont DesignLabel::drawingFont() const
+{
+    const QFont drawn = withInstalledFamily(font());
+    return m_fitted ? drawn : fittedStandIn(drawn, m_caption, captionBox().size(), m_align, false);
+}
 
 void DesignLabel::paintEvent(QPaintEvent*)
 {

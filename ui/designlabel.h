@@ -39,8 +39,10 @@ public:
 
     // The font the caption is laid out in, at the design's size: font(), or where its family
     // is not installed, the stand-in the layout names for it (the one Qt would substitute,
-    // reached directly).
+    // reached directly), or, where none is, the plain sans at a size at which the caption fits.
     QFont drawingFont() const;
+    // Where the caption is laid out, at the design's size: inside the border.
+    QRect captionBox() const;
 
     void setZoom(double zoom) override;
 

@@ -40,6 +40,12 @@ bool FaceButton::event(QEvent* event)
     return sendReturnAsSpace(this, event) || QPushButton::event(event);
 }
 
+QFont FaceButton::captionFont() const
+{
+    const QSize inside = m_box.pixels().adjusted(kBevelWidth, kBevelWidth, -kBevelWidth, -kBevelWidth).size();
+    return fittedStandIn(withInstalledFamily(font()), text(), inside, TextAlign::Centre, true);
+}
+
 void FaceButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -64,7 +70,7 @@ void FaceButton::paintEvent(QPaintEvent*)
         p.save();
         p.translate(shift);
         p.scale(m_zoom, m_zoom);
-        p.setFont(withInstalledFamily(font()));
+        p.setFont(captionFont());
         p.setPen(isEnabled() ? QColor(Qt::black) : QColor(0x80, 0x80, 0x80));
         p.drawText(QRectF(0, 0, r.width() / m_zoom, r.height() / m_zoom), Qt::AlignCenter, text());
         p.restore();

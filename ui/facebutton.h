@@ -17,6 +17,9 @@ public:
     explicit FaceButton(const ControlSpec& design, QWidget* parent = nullptr);
 
     QColor faceColor() const { return m_face; }
+    // The font the caption is set in, at the design's size (see withInstalledFamily() and
+    // fittedStandIn()).
+    QFont captionFont() const;
 
     void setZoom(double zoom) override;
 

@@ -4,7 +4,11 @@
 
 #include "ui/fontstandin.h"
 
+#include "ui/captionlayout.h"
+
 #include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QTextLayout>
 #include <QHash>
 #include <QStringList>
 
@@ -36,6 +40,8 @@ QString standInFor(const QStringList& wanted)
                 break;
             }
         }
+        if (standIn.isEmpty())
+            standIn = wanted.last();
     }
     known.insert(wanted, standIn);
     return standIn;
@@ -54,4 +60,32 @@ QFont withInstalledFamily(const QFont& font)
     QFont drawn = font;
     drawn.setFamilies({standIn});
     return drawn;
+}
+
+QFont fittedStandIn(const QFont& drawn, const QString& caption, const QSizeF& box, TextAlign align, bool oneLine)
+{
+    if (caption.isEmpty() || drawn.families() != QStringList{QString::fromUtf8(kPlainSans)})
+        return drawn;
+    auto fits = [&](const QFont& font) {
+        if (oneLine) {
+            const QFontMetricsF metrics(font);
+            return metrics.horizontalAdvance(caption) <= box.width() && metrics.height() <= box.height();
+        }
+        return widestWord(caption, font) <= box.width()
+            && layoutHeight(*layoutCaption(caption, font, box.width(), align)) <= box.height();
+    };
+    // Down in small steps from its own size, to half of it at most.
+    const bool inPixels = drawn.pointSizeF() <= 0;
+    const qreal size = inPixels ? drawn.pixelSize() : drawn.pointSizeF();
+    const qreal step = inPixels ? 1 : 0.25;
+    QFont font = drawn;
+    for (qreal s = size; s >= size / 2; s -= step) {
+        if (inPixels)
+            font.setPixelSize(int(s));
+        else
+            font.setPointSizeF(s);
+        if (fits(font))
+            break;
+    }
+    return font;
 }

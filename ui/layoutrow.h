@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -20,6 +21,11 @@ inline constexpr Rgb kTransparent = 0xFF000000u;
 inline QColor toColor(Rgb rgb) { return rgb == kTransparent ? QColor(Qt::transparent) : QColor::fromRgb(rgb); }
 
 enum class ControlKind : std::uint8_t { Button, Label, Picture, Shape };
+
+// The last family every caption asks for: fontconfig's plain, upright sans, by its generic
+// name, which stands in where no face a control names is installed. Left to fontconfig, a
+// missing family may come back as whatever it is aliased to, a script or serif face.
+inline constexpr const char* kPlainSans = "sans-serif";
 enum class TextAlign : std::uint8_t { Left, Centre };
 
 // One control of a screen as its layout table gives it. Tables of these are the screens.
@@ -44,7 +50,7 @@ struct ControlSpec {
     int borderPx = 0;              // shape border, drawn inside the bounds
     bool rounded = false;
     const char* fontFamily = nullptr;       // nullptr: its window's caption font
-    const char* fallbackFamily = nullptr;   // asked for where fontFamily is not installed
+    const char* fallbackFamily = nullptr;   // asked for where fontFamily is not installed; then kPlainSans
     // What a screen reader is told the control is, where its kind does not say it: a label is
     // text, a picture an image, a shape a panel.
     QAccessible::Role role = QAccessible::NoRole;
@@ -57,9 +63,11 @@ struct ControlSpec {
 
     QFont font() const
     {
-        QFont f(QString::fromUtf8(fontFamily));
+        QFont f;
+        QStringList families{QString::fromUtf8(fontFamily)};
         if (fallbackFamily)
-            f.setFamilies({QString::fromUtf8(fontFamily), QString::fromUtf8(fallbackFamily)});
+            families << QString::fromUtf8(fallbackFamily);
+        f.setFamilies(families << QString::fromUtf8(kPlainSans));
         f.setPointSizeF(fontPt);
         return f;
     }
