@@ -100,10 +100,10 @@ rm -f "$PRESET"
 
 # A minute's limit: no time-out before it, and then RICOMINCIA, which opens a fresh game. The
 # place of RICOMINCIA lies on the board, where a click does nothing until the button is there.
-# The pointer leaves that place first: xdotool's mousemove --sync waits for a move that a
-# pointer already there never makes.
+# The pointer leaves that place first, and is seen to: xdotool's mousemove --sync waits for a
+# move, which a pointer already there never makes.
 ricomincia() {
-    xdotool mousemove 0 0
+    xdotool mousemove --sync 0 0
     click_control "$1" 4560 5880 1455 495
 }
 start_game --tempo 60
