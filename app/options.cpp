@@ -262,6 +262,10 @@ StartChoice chooseOptions(const QStringList& arguments, const Preset& preset)
             return choice;
         }
     }
+    // However long the preset, the line stays short enough to read.
+    constexpr qsizetype kFaultsTold = 3;
+    if (ignored.size() > kFaultsTold + 1)
+        ignored = ignored.first(kFaultsTold) << QStringLiteral("and %1 more").arg(ignored.size() - kFaultsTold);
     if (!ignored.isEmpty())
         choice.errors = QStringLiteral("%1: ignored in the preset: %2\n").arg(kProgram, ignored.join(QStringLiteral("; ")));
     return choice;

@@ -175,6 +175,18 @@ void TestOptions::badPresetIsToldInOneLine_data()
         << commandLine({}) << Options{}
         << u"mrtumbo: ignored in the preset: unknown key \"Tempo\"; zoom \"0\" (expected a factor from 0.5 to 4, or "
            "fit); unknown key \"x/y\"\n"_s;
+    Values many;
+    for (int i = 0; i < 1000; ++i)
+        many << P{u"chiave%1"_s.arg(i), QString(100, u'x')};
+    QTest::newRow("a thousand faults")
+        << many << false << commandLine({}) << Options{}
+        << u"mrtumbo: ignored in the preset: unknown key \"chiave0\"; unknown key \"chiave1\"; unknown key "
+           "\"chiave2\"; and 997 more\n"_s;
+    QTest::newRow("four faults, all told")
+        << Values{P{u"a"_s, u"1"_s}, P{u"b"_s, u"2"_s}, P{u"c"_s, u"3"_s}, P{u"d"_s, u"4"_s}} << false
+        << commandLine({}) << Options{}
+        << u"mrtumbo: ignored in the preset: unknown key \"a\"; unknown key \"b\"; unknown key \"c\"; unknown key "
+           "\"d\"\n"_s;
     QTest::newRow("told also where the command line wins")
         << Values{P{u"tempo"_s, u"5"_s}} << false << commandLine(u"--tempo 300"_s) << withLimit(300)
         << u"mrtumbo: ignored in the preset: tempo \"5\" (expected a number of seconds from 60 to 3600, or off)\n"_s;

@@ -33,6 +33,7 @@ bad=(
     "an unknown option|Unknown option 'tempi'.|--tempi 300"
     "an argument without an option|Unexpected argument \"300\".|300"
     "a bad value after a good one|Bad value \"0\" for --tempo|--tempo off --tempo 0"
+    "a zoom too large|Bad value \"5\" for --zoom: expected a factor from 0.5 to 4, or fit.|--tempo 300 --zoom 5"
 )
 printf 'tempo=400\n' >"$PRESET"
 for row in "${bad[@]}"; do
@@ -68,6 +69,7 @@ good=(
     "--tempo 400||"
     "--tempo off||"
     "--tempo 3600|tempo=off\n|"
+    "--zoom fit --tempo 60|zoom=2\n|"
     "|tempo=400\n|"
     "|[General]\ntempo = off\n|"
     "|tempo=tanto\n|mrtumbo: ignored in the preset: tempo \"tanto\" (expected a number of seconds from 60 to 3600, or off)"
