@@ -36,6 +36,17 @@ using namespace fixture;
 
 namespace {
 
+// For failure messages; QTest::toString hands back a string the caller must free.
+QString shown(QSize s)
+{
+    return u"%1 x %2"_s.arg(s.width()).arg(s.height());
+}
+
+QString shown(const QRect& r)
+{
+    return u"%1 x %2 at (%3, %4)"_s.arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+}
+
 // Screens side by side, in pixels of the desktop (a laptop at 150 % has 910 x 512 of them).
 constexpr const char* kScreens = R"({"screens": [
     {"name": "desk", "x": 0, "y": 0, "width": 1280, "height": 800, "dpr": 1.0},
@@ -349,7 +360,7 @@ void TestZoom::captionsScaleWithTheirBoxes()
         // long lines.
         const int slack = 2 + int(0.03 * std::max(expected.width(), expected.height()));
         const QString what = u"%1: %2 expected about %3"_s.arg(caption.control->objectName())
-                                 .arg(QTest::toString(box), QTest::toString(expected));
+                                 .arg(shown(box), shown(expected));
         QVERIFY2(std::abs(box.left() - expected.left()) <= slack && std::abs(box.right() - expected.right()) <= slack
                      && std::abs(box.top() - expected.top()) <= slack
                      && std::abs(box.bottom() - expected.bottom()) <= slack,
@@ -486,7 +497,7 @@ void TestZoom::theDesignFitsTheScreen()
     QVERIFY(design.width() <= room.width() && design.height() <= room.height());
     if (fills)
         QVERIFY2(room.width() - design.width() <= 1 || room.height() - design.height() <= 1,
-                 qPrintable(u"%1 in %2"_s.arg(QTest::toString(design), QTest::toString(room.size()))));
+                 qPrintable(u"%1 in %2"_s.arg(shown(design), shown(room.size()))));
 
     const QImage shot = screenfixture::grabImage(*w->client());
     const QColor background = w->client()->palette().color(QPalette::Window);
@@ -525,9 +536,9 @@ void TestZoom::restoredWindowFitsTheScreen()
     const QSize available = w->screen()->availableGeometry().size();
     const QSize window = w->frameGeometry().size();
     QVERIFY2(window.width() <= available.width() && window.height() <= available.height(),
-             qPrintable(u"%1 on %2"_s.arg(QTest::toString(window), QTest::toString(available))));
+             qPrintable(u"%1 on %2"_s.arg(shown(window), shown(available))));
     QVERIFY2(available.width() - window.width() <= 1 || available.height() - window.height() <= 1,
-             qPrintable(u"%1 on %2"_s.arg(QTest::toString(window), QTest::toString(available))));
+             qPrintable(u"%1 on %2"_s.arg(shown(window), shown(available))));
     QTRY_COMPARE(w->client()->size(), zoomedSize(kDesign, w->zoom()));
 }
 
