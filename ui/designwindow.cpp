@@ -23,8 +23,10 @@
 #include <ranges>
 
 DesignWindow::DesignWindow(const WindowSpec& layout, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                              | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    // Asked with a maximize button until the window is first shown: a window manager that reads
+    // the hints as what the window may do (xfwm4) would not maximize it otherwise.
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint)
     , m_client(new QWidget(this))
     , m_designSize(layout.design.pixels().size())
     , m_captionFont(layout.captionFont)
@@ -258,8 +260,20 @@ void DesignWindow::closeEvent(QCloseEvent* event)
     emit closedByFrame();
 }
 
+// Once the window manager has placed the window, maximized, the maximize button goes: window
+// managers that honour the hints take it away from the title bar and leave the window as it is.
+void DesignWindow::dropMaximizeButton()
+{
+    const Qt::WindowFlags flags = windowFlags() & ~Qt::WindowMaximizeButtonHint;
+    overrideWindowFlags(flags);
+    windowHandle()->setFlags(flags);
+}
+
 bool DesignWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()
+        && (windowFlags() & Qt::WindowMaximizeButtonHint))
+        dropMaximizeButton();
     bool key = false;
     switch (event->type()) {
     // A key the window takes as a shortcut, such as an arrow, reaches the focused control

@@ -83,6 +83,7 @@ private:
     void updateZoom();
     void holdTheDesign();
     void followScreen(QScreen* screen);
+    void dropMaximizeButton();
 
     QWidget* m_client;
     QSize m_designSize;

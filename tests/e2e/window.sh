@@ -4,38 +4,70 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The real executable on a real X server with a window manager: the game screen opens
-# maximized under its caption, asks for no minimize or maximize button, and its toolbar's
-# ESCI ends the program with status 0.
+# The real executable on a real X server under the window managers schools use: each screen
+# opens maximized under its caption, filling the work area, with a close box and no minimize
+# or maximize button, and the game's toolbar ESCI ends the program with status 0.
 . "$(dirname "$0")/lib.sh"
-start_display
-start_game
 
-expect_only_window "A che gioco giochiamo?" >/dev/null
-click_control "$(current_window)" 9840 3000 855 735          # cmd_gioco1
-expect_only_window "Mr.Tumbo & Duvozar" >/dev/null
-game=$(current_window)
-
-state=$(xprop -id "$game" _NET_WM_STATE)
-echo "$state" | grep -q _NET_WM_STATE_MAXIMIZED_VERT || fail "not maximized: $state"
-echo "$state" | grep -q _NET_WM_STATE_MAXIMIZED_HORZ || fail "not maximized: $state"
-note "maximized"
+INDEX="A che gioco giochiamo?"
+GAME="Mr.Tumbo & Duvozar"
 
 # _MOTIF_WM_HINTS = flags, functions, decorations, ...: what the window asks its manager for.
-read -r flags functions decorations <<<"$(xprop -id "$game" _MOTIF_WM_HINTS | sed 's/.*= //; s/,//g' | awk '{print $1, $2, $3}')"
-[ $((flags & 3)) -eq 3 ] || fail "no functions and decorations in the hints: $flags"
-[ $((functions & 0x20)) -ne 0 ] || fail "no close function ($functions)"
-[ $((functions & 0x18)) -eq 0 ] || fail "minimize or maximize function asked for ($functions)"
-[ $((decorations & 0x60)) -eq 0 ] || fail "minimize or maximize button asked for ($decorations)"
-[ $((decorations & 0x08)) -ne 0 ] || fail "no title bar ($decorations)"
-note "close box only, no minimize or maximize button"
+# The window asks for the maximize function until it is first shown: waits for the hints it
+# keeps after that.
+expect_close_box_only() {
+    local flags functions decorations
+    for _ in $(seq 1 50); do
+        read -r flags functions decorations <<<"$(xprop -id "$1" _MOTIF_WM_HINTS | sed 's/.*= //; s/,//g' | awk '{print $1, $2, $3}')"
+        [ $((functions & 0x18)) -eq 0 ] && break
+        sleep 0.1
+    done
+    [ $((flags & 3)) -eq 3 ] || fail "$2: no functions and decorations in the hints: $flags"
+    [ $((functions & 0x20)) -ne 0 ] || fail "$2: no close function ($functions)"
+    [ $((functions & 0x18)) -eq 0 ] || fail "$2: minimize or maximize function asked for ($functions)"
+    [ $((decorations & 0x60)) -eq 0 ] || fail "$2: minimize or maximize button asked for ($decorations)"
+    [ $((decorations & 0x08)) -ne 0 ] || fail "$2: no title bar ($decorations)"
+    note "$2: close box only, no minimize or maximize button"
+}
 
-# The restored window is centred on the screen.
-hints=$(xprop -id "$game" WM_NORMAL_HINTS)
-echo "$hints" | grep -q 'specified size: 792 by 554' || fail "restored size: $hints"
-read -r x y <<<"$(echo "$hints" | awk '/specified location/ {gsub(",", ""); print $(NF-1), $NF}')"
-[ "$x" -eq $(((1280 - 792) / 2)) ] || fail "restored place not centred: $x"
-note "restored place centred"
+# Maximized, and its frame (the client area and the frame's extents around it) is the work area.
+expect_maximized() {
+    local state work frame="" l r t b x y w h
+    state=$(xprop -id "$1" _NET_WM_STATE)
+    echo "$state" | grep -q _NET_WM_STATE_MAXIMIZED_VERT || fail "$2: not maximized: $state"
+    echo "$state" | grep -q _NET_WM_STATE_MAXIMIZED_HORZ || fail "$2: not maximized: $state"
+    work=$(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | awk '{print $1, $2, $3, $4}')
+    for _ in $(seq 1 50); do
+        read -r l r t b <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
+        read -r x y w h <<<"$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+                                                     /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')"
+        frame="$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+        [ "$frame" = "$work" ] && break
+        sleep 0.1
+    done
+    [ "$frame" = "$work" ] || fail "$2: the window's frame is $frame (left top width height), the work area $work"
+    note "$2: maximized over the work area ($work)"
+}
 
-click_twips "$game" 840 270                        # toolbar button 1, ESCI
-expect_exit_ok
+for wm in openbox xfwm4; do
+    start_display --window-manager "$wm"
+    start_game
+    expect_only_window "$INDEX" >/dev/null
+    expect_maximized "$(current_window)" "$wm, index"
+    expect_close_box_only "$(current_window)" "$wm, index"
+    click_control "$(current_window)" 9840 3000 855 735          # cmd_gioco1
+    expect_only_window "$GAME" >/dev/null
+    game=$(current_window)
+    expect_maximized "$game" "$wm, game"
+    expect_close_box_only "$game" "$wm, game"
+
+    # The restored window is centred on the screen.
+    hints=$(xprop -id "$game" WM_NORMAL_HINTS)
+    echo "$hints" | grep -q 'specified size: 792 by 554' || fail "$wm: restored size: $hints"
+    read -r x y <<<"$(echo "$hints" | awk '/specified location/ {gsub(",", ""); print $(NF-1), $NF}')"
+    [ "$x" -eq $(((1280 - 792) / 2)) ] || fail "$wm: restored place not centred: $x"
+    note "$wm: restored place centred"
+
+    click_twips "$game" 840 270                        # toolbar button 1, ESCI
+    expect_exit_ok
+done
