@@ -153,6 +153,9 @@ void TestIndexScreen::window()
     QVERIFY(w.testAttribute(Qt::WA_SetWindowIcon));
     QVERIFY(!w.windowIcon().pixmap(32, 32).isNull());
     QVERIFY(!w.menuWidget());
+    // Once it is shown: until then it lets the window manager maximize it.
+    w.showAsDesigned();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
     const Qt::WindowFlags flags = w.windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));

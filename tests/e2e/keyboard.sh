@@ -14,20 +14,6 @@ start_display
 INDEX="A che gioco giochiamo?"
 GAME="Mr.Tumbo & Duvozar"
 
-# The 24 steps: the cell of the item, then the cell of the container that takes it
-# (cell = 10 * column from the right + row from the bottom).
-STEPS="66:4 28:95 61:95 16:4 99:39 32:7 83:7 43:97 55:40 25:39 74:39 59:7
-       48:90 53:79 71:4 83:7 23:95 20:79 72:97 67:90 11:4 6:40 37:97 34:79"
-
-# The arrow keys from one cell to another: Up and Down change the row, Left and Right the column.
-path() {
-    local from=$1 to=$2 i
-    for ((i = from % 10; i < to % 10; i++)); do echo Up; done
-    for ((i = from % 10; i > to % 10; i--)); do echo Down; done
-    for ((i = from / 10; i < to / 10; i++)); do echo Left; done
-    for ((i = from / 10; i > to / 10; i--)); do echo Right; done
-}
-
 # Each press of a button takes its turn among the three keys that press one.
 PRESS_KEYS=(Return space KP_Enter)
 presses=0

@@ -150,11 +150,30 @@ client_origin() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}'
 }
 
-# Clicks at a point given in twips of the client area (the layout's own units).
+# The screen's pixels to one pixel of the design as the game draws it: 1 unless a test says
+# otherwise (design_scale).
+E2E_SCALE=1
+
+# Where the game draws a design with a window of its own size: as large as the window's client
+# area holds, and no larger than `$2` (the scale factor) times the design's own size. Sets E2E_SCALE.
+design_scale() {
+    local size
+    size=$(xwininfo -id "$1" | awk '/Width:/ {w=$NF} /Height:/ {h=$NF} END {print w, h}')
+    E2E_SCALE=$(echo "$size" | awk -v most="$2" '{s = $1 / 792; if ($2 / 554 < s) s = $2 / 554; if (most < s) s = most; print s}')
+}
+
+# A point given in twips of the client area (the layout's own units) on the screen: "x y".
+screen_point() {
+    local ox oy
+    read -r ox oy <<<"$(client_origin "$1")"
+    awk -v x="$ox" -v y="$oy" -v l="$2" -v t="$3" -v s="$E2E_SCALE" 'BEGIN {printf "%d %d\n", x + int(l / 15 * s), y + int(t / 15 * s)}'
+}
+
+# Clicks at a point given in twips of the client area.
 click_twips() {
-    local id=$1 left=$2 top=$3 ox oy
-    read -r ox oy <<<"$(client_origin "$id")"
-    xdotool mousemove --sync $((ox + left / 15)) $((oy + top / 15)) click 1
+    local x y
+    read -r x y <<<"$(screen_point "$@")"
+    xdotool mousemove --sync "$x" "$y" click 1
 }
 
 # Clicks in the middle of a control given by its box in twips.
@@ -177,4 +196,31 @@ press() {
         sleep 0.5
     done
     fail "window $id could not be activated to type $*"
+}
+
+# The 24 steps: the cell of the item, then the cell of the container that takes it
+# (cell = 10 * column from the right + row from the bottom).
+STEPS="66:4 28:95 61:95 16:4 99:39 32:7 83:7 43:97 55:40 25:39 74:39 59:7
+       48:90 53:79 71:4 83:7 23:95 20:79 72:97 67:90 11:4 6:40 37:97 34:79"
+
+# The arrow keys from one cell to another: Up and Down change the row, Left and Right the column.
+path() {
+    local from=$1 to=$2 i
+    for ((i = from % 10; i < to % 10; i++)); do echo Up; done
+    for ((i = from % 10; i > to % 10; i--)); do echo Down; done
+    for ((i = from / 10; i < to / 10; i++)); do echo Left; done
+    for ((i = from / 10; i > to / 10; i--)); do echo Right; done
+}
+
+# The colour of a pixel of the screen, as RRGGBB.
+screen_pixel() {
+    xwd -root -silent | python3 -c '
+import struct, sys
+data = sys.stdin.buffer.read()
+header = struct.unpack(">25I", data[:100])
+size, width, order, bpp, line, ncolors = header[0], header[4], header[7], header[11], header[12], header[19]
+x, y = int(sys.argv[1]), int(sys.argv[2])
+start = size + 12 * ncolors + y * line + x * bpp // 8
+pixel = int.from_bytes(data[start:start + bpp // 8], "little" if order == 0 else "big")
+print("%06X" % (pixel & 0xFFFFFF))' "$1" "$2"
 }
