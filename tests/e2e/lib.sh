@@ -49,10 +49,20 @@ start_display() {
         case $wm in
             "") return 0 ;;
             openbox) openbox --sm-disable >"$E2E_TMP/wm.log" 2>&1 & ;;
-            # xfwm4 reads its settings through xfconf, over a session bus of its own; what it
-            # keeps goes to the test's folder.
-            xfwm4) XDG_CONFIG_HOME="$E2E_TMP/config" XDG_CACHE_HOME="$E2E_TMP/cache" \
-                       dbus-run-session -- xfwm4 --compositor=off --sm-client-disable >"$E2E_TMP/wm.log" 2>&1 & ;;
+            # xfwm4 reads its settings through xfconf, over a session bus of its own that the
+            # cleanup ends with it (dbus-run-session, killed, would leave its bus behind); what
+            # it keeps goes to the test's folder, and it starts no accessibility bus of its own.
+            xfwm4)
+                local bus
+                bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || fail "no session bus for xfwm4"
+                E2E_PIDS="$E2E_PIDS $(echo "$bus" | sed -n 2p)"
+                DBUS_SESSION_BUS_ADDRESS=$(echo "$bus" | sed -n 1p) NO_AT_BRIDGE=1 \
+                    XDG_CONFIG_HOME="$E2E_TMP/config" XDG_CACHE_HOME="$E2E_TMP/cache" \
+                    xfwm4 --compositor=off --sm-client-disable >"$E2E_TMP/wm.log" 2>&1 & ;;
+            # Not in the test run (the packages are large), for trying by hand:
+            # E2E_WINDOW_MANAGERS="metacity icewm" ctest -R e2e_window
+            metacity) metacity --sm-disable >"$E2E_TMP/wm.log" 2>&1 & ;;
+            icewm) icewm >"$E2E_TMP/wm.log" 2>&1 & ;;
             *) fail "start_display: no window manager $wm" ;;
         esac
         E2E_PIDS="$E2E_PIDS $!"

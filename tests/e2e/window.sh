@@ -30,26 +30,33 @@ expect_close_box_only() {
     note "$2: close box only, no minimize or maximize button"
 }
 
-# Maximized, and its frame (the client area and the frame's extents around it) is the work area.
+# Maximized: its frame (the client area and the frame's extents around it) covers the work
+# area, and the client area lies within it. Most managers make the frame the work area; icewm
+# puts a maximized window's borders beyond it.
 expect_maximized() {
-    local state work frame="" l r t b x y w h
+    local state work wx wy ww wh l r t b x y w h covered=""
     state=$(xprop -id "$1" _NET_WM_STATE)
     echo "$state" | grep -q _NET_WM_STATE_MAXIMIZED_VERT || fail "$2: not maximized: $state"
     echo "$state" | grep -q _NET_WM_STATE_MAXIMIZED_HORZ || fail "$2: not maximized: $state"
     work=$(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | awk '{print $1, $2, $3, $4}')
+    read -r wx wy ww wh <<<"$work"
     for _ in $(seq 1 50); do
         read -r l r t b <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
         read -r x y w h <<<"$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
                                                      /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')"
-        frame="$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
-        [ "$frame" = "$work" ] && break
+        if [ $((x - l)) -le "$wx" ] && [ $((y - t)) -le "$wy" ] && [ $((x + w + r)) -ge $((wx + ww)) ] \
+               && [ $((y + h + b)) -ge $((wy + wh)) ] && [ "$x" -ge "$wx" ] && [ "$y" -ge "$wy" ] \
+               && [ $((x + w)) -le $((wx + ww)) ] && [ $((y + h)) -le $((wy + wh)) ]; then
+            covered=yes
+            break
+        fi
         sleep 0.1
     done
-    [ "$frame" = "$work" ] || fail "$2: the window's frame is $frame (left top width height), the work area $work"
-    note "$2: maximized over the work area ($work)"
+    [ -n "$covered" ] || fail "$2: the window's frame is $((x - l)) $((y - t)) $((w + l + r)) $((h + t + b)), its client area $x $y $w $h (left top width height), the work area $work"
+    note "$2: maximized over the work area ($work), client area $x $y $w $h"
 }
 
-for wm in openbox xfwm4; do
+for wm in ${E2E_WINDOW_MANAGERS:-openbox xfwm4}; do
     start_display --window-manager "$wm"
     start_game
     expect_only_window "$INDEX" >/dev/null
