@@ -56,6 +56,20 @@ for corner in "7200 720 735 735|top right" "720 720 735 735|top left" "720 7200 
 done
 note "the board's corners and the countdown are on the screen"
 
+# Every cell of the board is on the screen, and a click at its middle reaches the game's window.
+for row in $(seq 0 9); do
+    for column in $(seq 0 9); do
+        read -r x y <<<"$(screen_point "$game" $((720 + column * 720 + 367)) $((720 + row * 720 + 367)))"
+        [ "$x" -lt 1366 ] && [ "$y" -lt 768 ] || fail "cell $row, $column is off the screen, at $x, $y"
+        # The window under the pointer is the game's own or the frame the window manager
+        # put around it.
+        under=$(xdotool mousemove "$x" "$y" sleep 0.02 getmouselocation --shell | sed -n 's/^WINDOW=//p')
+        [ "$under" = "$game" ] || xwininfo -id "$under" -children | grep -q "^ *$(printf '0x%x' "$game") " \
+            || fail "cell $row, $column: the pointer at $x, $y is over window $under, not the game's"
+    done
+done
+note "every cell of the board is on the screen, over the game's window"
+
 # The whole game, click by click. The X server moves the pointer before it presses the button:
 # no waiting for the move, which never comes where the pointer is already.
 clicks=()
