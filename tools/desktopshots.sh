@@ -1,0 +1,58 @@
+#!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Mr. Tumbo authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Photographs the whole screen of a private X display with the game on it, for the README:
+# a 1920 x 1080 whiteboard at --zoom fit, and a 1366 x 768 laptop at 150 %.
+#   MRTUMBO=build/mrtumbo tools/desktopshots.sh docs/screenshots
+# Needs what the end-to-end tests need (tools/ensure-packages test).
+set -eu
+out=$(cd "${1:?output folder}" && pwd)
+. "$(dirname "$0")/../tests/e2e/lib.sh"
+
+# The root window as a PNG, written with nothing but Python's own modules.
+grab_screen() {
+    xwd -root -silent | python3 -c '
+import struct, sys, zlib
+data = sys.stdin.buffer.read()
+header = struct.unpack(">25I", data[:100])
+size, width, height, order, bpp, line, ncolors = header[0], header[4], header[5], header[7], header[11], header[12], header[19]
+start = size + 12 * ncolors
+rows = bytearray()
+for y in range(height):
+    rows.append(0)
+    row = data[start + y * line:start + y * line + width * bpp // 8]
+    for x in range(width):
+        pixel = int.from_bytes(row[x * bpp // 8:(x + 1) * bpp // 8], "little" if order == 0 else "big")
+        rows += bytes(((pixel >> 16) & 255, (pixel >> 8) & 255, pixel & 255))
+def chunk(kind, body):
+    return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+with open(sys.argv[1], "wb") as png:
+    png.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+              + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b""))' "$1"
+}
+
+# $1 screen, $2 scale factor, $3 file, then the game's options: the index, then the game's
+# first screen with VIA pressed and a few moves made.
+photograph() {
+    local screen=$1 scale=$2 file=$3
+    shift 3
+    start_display --screen "$screen"
+    QT_SCALE_FACTOR=$scale start_game "$@"
+    expect_only_window "A che gioco giochiamo?" >/dev/null
+    design_scale "$WINDOW" 8
+    click_control "$WINDOW" 9840 3000 855 735              # cmd_gioco1
+    expect_only_window "Mr.Tumbo & Duvozar" >/dev/null
+    design_scale "$WINDOW" 8
+    click_control "$WINDOW" 9720 5760 1215 495             # VIA
+    sleep 1
+    grab_screen "$out/$file"
+    kill "$GAME_PID"
+    wait "$GAME_PID" 2>/dev/null || true
+    note "$out/$file"
+}
+
+photograph 1920x1080 1 whiteboard-fit.png --zoom fit
+photograph 1366x768 1.5 laptop-150.png
