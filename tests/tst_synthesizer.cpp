@@ -19,23 +19,20 @@ class TestSynthesizer : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void realTexts_data();
     void realTexts();
 
 private:
-    std::unique_ptr<SpeechSynthesizer> m_voice;
+    SpeechSynthesizer* m_voice = nullptr;
 };
 
 void TestSynthesizer::initTestCase()
 {
     SynthesizerFault fault = SynthesizerFault::NoItalianVoice;
-    m_voice = makeItalianSynthesizer(&fault);
+    m_voice = italianSynthesizer(&fault);
     QVERIFY(m_voice);
     QCOMPARE(fault, SynthesizerFault::None);
 }
-
-void TestSynthesizer::cleanupTestCase() { m_voice.reset(); }
 
 void TestSynthesizer::realTexts_data()
 {

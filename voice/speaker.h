@@ -25,6 +25,9 @@ public:
     virtual bool write(std::span<const std::int16_t> samples) = 0;
     // Drops what was handed on and not heard yet.
     virtual void discard() = 0;
+    // All of the text being said has been handed on: what is left of it is to be heard even
+    // where it is too short for the sink to start playing on its own.
+    virtual void finishText() {}
 };
 
 // Says the game's texts aloud, one at a time, and never makes its caller wait for the sound.

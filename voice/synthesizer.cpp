@@ -4,15 +4,51 @@
 
 #include "voice/synthesizer.h"
 
+#include <espeak-ng/espeak_ng.h>
 #include <espeak-ng/speak_lib.h>
+
+#include <memory>
+#include <mutex>
+
+// Debian's libespeak-ng asks libpcaudio for a sound device when it is initialised, whatever
+// output it is asked for: libpcaudio then connects to the sound server and, where the desktop
+// allows it, starts a PulseAudio daemon. The game plays the sound itself and never lets
+// espeak-ng near a device: this definition, in the executable, is the one the library gets,
+// and with no device espeak-ng only synthesises.
+extern "C" struct audio_object* create_audio_device_object(const char*, const char*, const char*)
+{
+    return nullptr;
+}
+
+Pcm SpeechSynthesizer::synthesize(const QString& text)
+{
+    Pcm pcm;
+    pcm.sampleRate = sampleRate();
+    const bool done = synthesize(text, [&pcm](std::span<const std::int16_t> piece) {
+        pcm.samples.insert(pcm.samples.end(), piece.begin(), piece.end());
+        return true;
+    });
+    if (!done)
+        pcm.samples.clear();
+    return pcm;
+}
 
 namespace {
 
-int collectSamples(short* samples, int count, espeak_EVENT* events)
+struct Synthesis {
+    const SpeechSynthesizer::HandOn* handOn;
+    bool stopped = false;
+};
+
+int handOnSamples(short* samples, int count, espeak_EVENT* events)
 {
-    auto* pcm = static_cast<Pcm*>(events->user_data);
-    if (samples && count > 0 && pcm)
-        pcm->samples.insert(pcm->samples.end(), samples, samples + count);
+    auto* synthesis = static_cast<Synthesis*>(events->user_data);
+    if (!synthesis || !samples || count <= 0)
+        return 0;
+    if (!(*synthesis->handOn)(std::span<const std::int16_t>(samples, std::size_t(count)))) {
+        synthesis->stopped = true;
+        return 1; // the library stops synthesising
+    }
     return 0;
 }
 
@@ -21,41 +57,54 @@ public:
     explicit EspeakSynthesizer(int sampleRate) : m_sampleRate(sampleRate) {}
     ~EspeakSynthesizer() override { espeak_Terminate(); }
 
-    Pcm synthesize(const QString& text) override
+    int sampleRate() const override { return m_sampleRate; }
+
+    bool synthesize(const QString& text, const HandOn& handOn) override
     {
-        Pcm pcm;
-        pcm.sampleRate = m_sampleRate;
+        const std::lock_guard turn(m_turn);
+        Synthesis synthesis{&handOn};
         const QByteArray utf8 = text.toUtf8();
         const espeak_ERROR result = espeak_Synth(utf8.constData(), std::size_t(utf8.size()) + 1, 0,
-                                                 POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &pcm);
-        if (result != EE_OK)
-            pcm.samples.clear();
-        return pcm;
+                                                 POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &synthesis);
+        return result == EE_OK && !synthesis.stopped;
     }
+    using SpeechSynthesizer::synthesize;
 
 private:
+    std::mutex m_turn;
     int m_sampleRate;
 };
 
+struct TheSynthesizer {
+    std::unique_ptr<SpeechSynthesizer> synthesizer;
+    SynthesizerFault fault = SynthesizerFault::None;
+};
+
+TheSynthesizer initialise()
+{
+    // The library's own calls, not espeak_Initialize: that one prints a missing data folder's
+    // error, and unless told otherwise ends the whole program with it.
+    espeak_ng_InitializePath(nullptr);
+    espeak_ng_ERROR_CONTEXT context = nullptr;
+    const espeak_ng_STATUS status = espeak_ng_Initialize(&context);
+    espeak_ng_ClearErrorContext(&context);
+    if (status != ENS_OK)
+        return {nullptr, SynthesizerFault::NoItalianVoice};
+    if (espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) != ENS_OK
+        || espeak_SetVoiceByName("it") != EE_OK || espeak_ng_GetSampleRate() <= 0) {
+        espeak_Terminate();
+        return {nullptr, SynthesizerFault::NoItalianVoice};
+    }
+    espeak_SetSynthCallback(handOnSamples);
+    return {std::make_unique<EspeakSynthesizer>(espeak_ng_GetSampleRate()), SynthesizerFault::None};
+}
+
 } // namespace
 
-std::unique_ptr<SpeechSynthesizer> makeItalianSynthesizer(SynthesizerFault* fault)
+SpeechSynthesizer* italianSynthesizer(SynthesizerFault* fault)
 {
-    auto failWith = [fault](SynthesizerFault reason) {
-        if (fault)
-            *fault = reason;
-        return std::unique_ptr<SpeechSynthesizer>();
-    };
-    // Without DONT_EXIT a missing data folder ends the whole program.
-    const int sampleRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
-    if (sampleRate <= 0)
-        return failWith(SynthesizerFault::NoItalianVoice);
-    if (espeak_SetVoiceByName("it") != EE_OK) {
-        espeak_Terminate();
-        return failWith(SynthesizerFault::NoItalianVoice);
-    }
-    espeak_SetSynthCallback(collectSamples);
+    static const TheSynthesizer the = initialise();
     if (fault)
-        *fault = SynthesizerFault::None;
-    return std::make_unique<EspeakSynthesizer>(sampleRate);
+        *fault = the.fault;
+    return the.synthesizer.get();
 }

@@ -7,7 +7,8 @@
 #include <QString>
 
 #include <cstdint>
-#include <memory>
+#include <functional>
+#include <span>
 #include <vector>
 
 // Sound as it is handed to a sink: mono, signed 16-bit samples.
@@ -16,20 +17,28 @@ struct Pcm {
     std::vector<std::int16_t> samples;
 };
 
-// Turns Italian text into sound in memory, at once and without playing it.
+// Turns Italian text into sound in memory, without playing it.
 class SpeechSynthesizer {
 public:
+    // Takes each piece of sound as it is made; false stops the synthesis there.
+    using HandOn = std::function<bool(std::span<const std::int16_t>)>;
+
     virtual ~SpeechSynthesizer() = default;
-    // Empty samples where the text cannot be synthesised.
-    virtual Pcm synthesize(const QString& text) = 0;
+    virtual int sampleRate() const = 0;
+    // Synthesises the text piece by piece, so that the first piece can be heard long before a
+    // long text is done. False where the text cannot be synthesised or `handOn` stopped it.
+    virtual bool synthesize(const QString& text, const HandOn& handOn) = 0;
+    // The whole text at once; empty samples where it cannot be synthesised.
+    Pcm synthesize(const QString& text);
 };
 
 // Why there is no synthesizer.
 enum class SynthesizerFault { None, NoItalianVoice };
 
-// The Italian voice of espeak-ng, in this process. Its library is loaded with the program
-// but initialised only here, because initialising it opens the sound system: call this when
-// the voice is first turned on, never at start-up. The library keeps one state for the whole
-// process, so at most one such synthesizer lives at a time. Null, with the reason in `fault`,
-// where the voice data are missing.
-std::unique_ptr<SpeechSynthesizer> makeItalianSynthesizer(SynthesizerFault* fault = nullptr);
+// The Italian voice of espeak-ng, in this process. The library keeps one state for the whole
+// process and hung when initialised a second time, so there is one such synthesizer, made by
+// the first call and kept until the program ends; later calls give the same one, or null with
+// the same fault. Its library is loaded with the program but initialised only here: call this
+// when the voice is first turned on, never at start-up. Null, with the reason in `fault`, where
+// the voice data are missing. Synthesis from several threads takes turns.
+SpeechSynthesizer* italianSynthesizer(SynthesizerFault* fault = nullptr);

@@ -1,0 +1,184 @@
+// SPDX-FileCopyrightText: 2026 The Mr. Tumbo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "voice/soundserversink.h"
+
+#include <QByteArray>
+
+#include <pulse/context.h>
+#include <pulse/mainloop.h>
+#include <pulse/operation.h>
+#include <pulse/stream.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+// A server that answers nothing for this long counts as gone.
+constexpr auto kPatience = 2s;
+// How far ahead of what is heard the sound is handed to the server: enough for a busy machine,
+// little enough that a stopped text is gone at once from what is queued.
+constexpr auto kAhead = 200ms;
+// How much must be handed on before a text starts to play.
+constexpr auto kStartWith = 20ms;
+
+class SoundServerSink final : public AudioSink {
+public:
+    ~SoundServerSink() override { close(); }
+
+    bool open(int sampleRate) override
+    {
+        close();
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        if (runtime.isEmpty())
+            return false;
+        const QByteArray server = "unix:" + runtime + "/pulse/native";
+
+        m_loop = pa_mainloop_new();
+        m_context = pa_context_new(pa_mainloop_get_api(m_loop), "Mr. Tumbo");
+        if (!m_context
+            || pa_context_connect(m_context, server.constData(), PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0
+            || !waitFor([this] { return contextState() != PA_CONTEXT_CONNECTING; })
+            || contextState() != PA_CONTEXT_READY) {
+            close();
+            return false;
+        }
+
+        const pa_sample_spec spec{PA_SAMPLE_S16LE, std::uint32_t(sampleRate), 1};
+        m_bytesPerSecond = std::uint32_t(sampleRate) * 2;
+        pa_buffer_attr buffer{};
+        buffer.maxlength = std::uint32_t(-1);
+        buffer.tlength = bytesFor(kAhead);
+        buffer.prebuf = bytesFor(kStartWith);
+        buffer.minreq = std::uint32_t(-1);
+        buffer.fragsize = std::uint32_t(-1);
+        m_stream = pa_stream_new(m_context, "Voce", &spec, nullptr);
+        if (!m_stream
+            || pa_stream_connect_playback(m_stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0
+            || !waitFor([this] { return pa_stream_get_state(m_stream) != PA_STREAM_CREATING; })
+            || !healthy()) {
+            close();
+            return false;
+        }
+        return true;
+    }
+
+    bool write(std::span<const std::int16_t> samples) override
+    {
+        const auto* bytes = reinterpret_cast<const char*>(samples.data());
+        std::size_t left = samples.size_bytes();
+        while (left > 0) {
+            if (!healthy())
+                return fail();
+            std::size_t room = pa_stream_writable_size(m_stream);
+            if (room == std::size_t(-1))
+                return fail();
+            if (room == 0) {
+                // Waits until the server has played enough to take more.
+                if (!waitFor([this] { return !healthy() || pa_stream_writable_size(m_stream) > 0; }))
+                    return fail();
+                continue;
+            }
+            const std::size_t now = std::min(left, room) & ~std::size_t(1);
+            if (now == 0 || pa_stream_write(m_stream, bytes, now, nullptr, 0, PA_SEEK_RELATIVE) < 0)
+                return fail();
+            bytes += now;
+            left -= now;
+        }
+        pa_mainloop_iterate(m_loop, 0, nullptr);
+        return healthy() || fail();
+    }
+
+    void discard() override
+    {
+        if (healthy())
+            complete(pa_stream_flush(m_stream, nullptr, nullptr));
+    }
+
+    void finishText() override
+    {
+        if (healthy())
+            complete(pa_stream_trigger(m_stream, nullptr, nullptr));
+    }
+
+private:
+    std::uint32_t bytesFor(std::chrono::milliseconds time) const
+    {
+        return std::uint32_t(m_bytesPerSecond * time.count() / 1000) & ~1U;
+    }
+
+    pa_context_state_t contextState() const { return pa_context_get_state(m_context); }
+
+    bool healthy() const
+    {
+        return m_stream && contextState() == PA_CONTEXT_READY && pa_stream_get_state(m_stream) == PA_STREAM_READY;
+    }
+
+    // Runs the server's conversation until `done` holds; false where the server fails or
+    // keeps silent too long.
+    template<typename Done>
+    bool waitFor(Done done)
+    {
+        const auto deadline = Clock::now() + kPatience;
+        while (!done()) {
+            const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now());
+            if (left <= 0us)
+                return false;
+            if (pa_mainloop_prepare(m_loop, int(left.count())) < 0 || pa_mainloop_poll(m_loop) < 0
+                || pa_mainloop_dispatch(m_loop) < 0)
+                return false;
+        }
+        return true;
+    }
+
+    // Waits for the server to carry out a request, where the stream still works.
+    void complete(pa_operation* operation)
+    {
+        if (!operation)
+            return;
+        waitFor([&] { return pa_operation_get_state(operation) != PA_OPERATION_RUNNING; });
+        pa_operation_unref(operation);
+    }
+
+    bool fail()
+    {
+        close();
+        return false;
+    }
+
+    void close()
+    {
+        if (m_stream) {
+            pa_stream_disconnect(m_stream);
+            pa_stream_unref(m_stream);
+            m_stream = nullptr;
+        }
+        if (m_context) {
+            pa_context_disconnect(m_context);
+            pa_context_unref(m_context);
+            m_context = nullptr;
+        }
+        if (m_loop) {
+            pa_mainloop_free(m_loop);
+            m_loop = nullptr;
+        }
+    }
+
+    pa_mainloop* m_loop = nullptr;
+    pa_context* m_context = nullptr;
+    pa_stream* m_stream = nullptr;
+    std::uint32_t m_bytesPerSecond = 0;
+};
+
+} // namespace
+
+std::unique_ptr<AudioSink> makeSoundServerSink()
+{
+    return std::make_unique<SoundServerSink>();
+}
