@@ -26,7 +26,7 @@ note() { echo "-- $*"; }
 # client leaves (xdpyinfo, just below): on a busy machine openbox, connecting at that moment,
 # was turned away ("Failed to open the display").
 start_display() {
-    local n wm=openbox screen=1280x800
+    local wm=openbox screen=1280x800
     while [ $# -gt 0 ]; do
         case $1 in
             --no-window-manager) wm="" ;;
@@ -36,43 +36,45 @@ start_display() {
         esac
         shift
     done
-    for n in $(seq 90 140); do
-        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 "${screen}x24" -nolisten tcp -noreset >"$E2E_TMP/xvfb.log" 2>&1 &
-        E2E_PIDS="$E2E_PIDS $!"
-        export DISPLAY=":$n"
-        for _ in $(seq 1 100); do
-            xdpyinfo >/dev/null 2>&1 && break
-            sleep 0.1
-        done
-        xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on :$n"
-        case $wm in
-            "") return 0 ;;
-            openbox) openbox --sm-disable >"$E2E_TMP/wm.log" 2>&1 & ;;
-            # xfwm4 reads its settings through xfconf, over a session bus of its own that the
-            # cleanup ends with it (dbus-run-session, killed, would leave its bus behind); what
-            # it keeps goes to the test's folder, and it starts no accessibility bus of its own.
-            xfwm4)
-                local bus
-                bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || fail "no session bus for xfwm4"
-                E2E_PIDS="$E2E_PIDS $(echo "$bus" | sed -n 2p)"
-                DBUS_SESSION_BUS_ADDRESS=$(echo "$bus" | sed -n 1p) NO_AT_BRIDGE=1 \
-                    XDG_CONFIG_HOME="$E2E_TMP/config" XDG_CACHE_HOME="$E2E_TMP/cache" \
-                    xfwm4 --compositor=off --sm-client-disable >"$E2E_TMP/wm.log" 2>&1 & ;;
-            # Not in the test run (the packages are large), for trying by hand:
-            # E2E_WINDOW_MANAGERS="metacity icewm" ctest -R e2e_window
-            metacity) metacity --sm-disable >"$E2E_TMP/wm.log" 2>&1 & ;;
-            icewm) icewm >"$E2E_TMP/wm.log" 2>&1 & ;;
-            *) fail "start_display: no window manager $wm" ;;
-        esac
-        E2E_PIDS="$E2E_PIDS $!"
-        for _ in $(seq 1 300); do
-            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-            sleep 0.1
-        done
-        fail "$wm did not start: $(cat "$E2E_TMP/wm.log")"
+    # Xvfb picks a free display number itself and tells it once it takes connections: tests
+    # run side by side never share a display.
+    local number="" told
+    told=$(mktemp "$E2E_TMP/display.XXXXXX")
+    Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$told" >"$E2E_TMP/xvfb.log" 2>&1 &
+    E2E_PIDS="$E2E_PIDS $!"
+    for _ in $(seq 1 300); do
+        number=$(cat "$told")
+        [ -n "$number" ] && break
+        sleep 0.1
     done
-    fail "no free display number"
+    [ -n "$number" ] || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
+    export DISPLAY=":$number"
+    xdpyinfo >/dev/null 2>&1 || fail "Xvfb does not answer on $DISPLAY"
+    case $wm in
+        "") return 0 ;;
+        openbox) openbox --sm-disable >"$E2E_TMP/wm.log" 2>&1 & ;;
+        # xfwm4 reads its settings through xfconf, over a session bus of its own that the
+        # cleanup ends with it (dbus-run-session, killed, would leave its bus behind); what
+        # it keeps goes to the test's folder, and it starts no accessibility bus of its own.
+        xfwm4)
+            local bus
+            bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || fail "no session bus for xfwm4"
+            E2E_PIDS="$E2E_PIDS $(echo "$bus" | sed -n 2p)"
+            DBUS_SESSION_BUS_ADDRESS=$(echo "$bus" | sed -n 1p) NO_AT_BRIDGE=1 \
+                XDG_CONFIG_HOME="$E2E_TMP/config" XDG_CACHE_HOME="$E2E_TMP/cache" \
+                xfwm4 --compositor=off --sm-client-disable >"$E2E_TMP/wm.log" 2>&1 & ;;
+        # Not in the test run (the packages are large), for trying by hand:
+        # E2E_WINDOW_MANAGERS="metacity icewm" ctest -R e2e_window
+        metacity) metacity --sm-disable >"$E2E_TMP/wm.log" 2>&1 & ;;
+        icewm) icewm >"$E2E_TMP/wm.log" 2>&1 & ;;
+        *) fail "start_display: no window manager $wm" ;;
+    esac
+    E2E_PIDS="$E2E_PIDS $!"
+    for _ in $(seq 1 300); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    fail "$wm did not start: $(cat "$E2E_TMP/wm.log")"
 }
 
 # Starts the game in the background with the arguments given; its output goes to files, its
@@ -98,7 +100,7 @@ expect_exit_ok() {
     done
     kill -0 "$GAME_PID" 2>/dev/null && fail "the game did not end"
     wait "$parent" || status=$?
-    [ "$status" -eq 0 ] || fail "exit status $status"
+    [ "$status" -eq 0 ] || fail "exit status $status, having printed: $(cat "$E2E_TMP/game.out" "$E2E_TMP/game.err")"
     local printed
     printed=$(cat "$E2E_TMP/game.out")
     [ -n "$printed" ] && fail "printed: $printed"
@@ -124,7 +126,8 @@ window_named() {
 # variable rather than printing the id: a fail inside $(...) would end only that subshell.
 wait_for_window() {
     WINDOW=""
-    for _ in $(seq 1 100); do
+    # A busy machine has taken over ten seconds to show a window.
+    for _ in $(seq 1 300); do
         WINDOW=$(window_named "$1")
         [ -n "$WINDOW" ] && break
         sleep 0.1
