@@ -4,17 +4,22 @@
 
 #include "app/navigator.h"
 
+#include "game/gamelayout.h"
 #include "game/gamescreen.h"
+#include "screens/friendslayout.h"
 #include "screens/friendsscreen.h"
+#include "screens/indexlayout.h"
 #include "screens/indexscreen.h"
 
 #include <QGuiApplication>
 #include <QTimer>
 
-Navigator::Navigator(const Options& options, QObject* parent)
+Navigator::Navigator(const Options& options, SpeakerFactory makeSpeaker, QObject* parent)
     : QObject(parent)
     , m_options(options)
+    , m_voice(std::move(makeSpeaker))
 {
+    m_voice.setOn(options.voice);
     // Between closing one screen and opening the next no window is open; the program
     // ends only through an exit or when the open screen is closed from its frame.
     QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -32,18 +37,21 @@ DesignWindow* Navigator::create(Screen screen)
         connect(index, &IndexScreen::gameRequested, this, [this] { goTo(Screen::Game); });
         connect(index, &IndexScreen::friendsRequested, this, [this] { goTo(Screen::Friends); });
         connect(index, &IndexScreen::exitRequested, this, &Navigator::exit);
+        m_voice.attach(*index, indexlayout::spokenTexts());
         return index;
     }
     case Screen::Game: {
         auto* game = new GameScreen({}, m_options.timeLimit);
         connect(game, &GameScreen::exitRequested, this, &Navigator::exit);
         connect(game, &GameScreen::restartRequested, this, [this] { goTo(Screen::Game); });
+        m_voice.attach(*game, gamelayout::spokenTexts());
         return game;
     }
     case Screen::Friends: {
         auto* friends = new FriendsScreen;
         connect(friends, &FriendsScreen::indexRequested, this, [this] { goTo(Screen::Index); });
         connect(friends, &FriendsScreen::exitRequested, this, &Navigator::exit);
+        m_voice.attach(*friends, friendslayout::spokenTexts());
         return friends;
     }
     }
@@ -81,6 +89,7 @@ void Navigator::goTo(Screen next)
     if (m_exiting)
         return;
     DesignWindow* old = m_current;
+    m_voice.stop();
     // Into the game the new screen opens before the index closes; every other move closes first.
     if (m_screen == Screen::Index && next == Screen::Game) {
         open(next);
@@ -96,6 +105,7 @@ void Navigator::exit()
     if (m_exiting)
         return;
     m_exiting = true;
+    m_voice.stop();
     close(m_current);
     m_current = nullptr;
     emit exited();

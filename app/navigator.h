@@ -9,23 +9,27 @@
 
 #include "app/options.h"
 #include "ui/designwindow.h"
+#include "voice/voicecontrol.h"
 
 
 // Opens the screens and moves between them, so that apart from the instant of a move
 // exactly one screen is open, and ends the program on every exit. Every screen it opens
-// follows the options the program was started with, and the zoom the child chose last.
+// follows the options the program was started with, the zoom the child chose last, and the
+// voice, on or off as the child left it; a move silences what the old screen was saying.
 class Navigator : public QObject {
     Q_OBJECT
 public:
     enum class Screen { Index, Game, Friends };
 
-    explicit Navigator(const Options& options = {}, QObject* parent = nullptr);
+    explicit Navigator(const Options& options = {}, SpeakerFactory makeSpeaker = programSpeaker,
+                       QObject* parent = nullptr);
     ~Navigator() override;
 
     void start(Screen first);
     DesignWindow* current() const { return m_current; }
     Screen currentScreen() const { return m_screen; }
     const Options& options() const { return m_options; }
+    VoiceControl& voice() { return m_voice; }
 
     void goTo(Screen next);
     void exit();
@@ -41,6 +45,7 @@ private:
     void close(DesignWindow* screen);
 
     Options m_options;
+    VoiceControl m_voice;
     QPointer<DesignWindow> m_current;
     Screen m_screen = Screen::Index;
     bool m_exiting = false;

@@ -47,11 +47,23 @@ bool readZoom(const QString& value, Options& options)
     return true;
 }
 
+bool readVoice(const QString& value, Options& options)
+{
+    for (const bool on : {true, false}) {
+        if (value.compare(QLatin1String(on ? "on" : "off"), Qt::CaseInsensitive) == 0) {
+            options.voice = on;
+            return true;
+        }
+    }
+    return false;
+}
+
 // The options a teacher can set. Each is a long option of the command line and a key of the
 // preset alike.
 struct OptionRow {
     const char* name;
-    const char* valueName;
+    const char* valueName;  // none for a switch, which the command line sets with no value and
+                            // a preset with on or off
     const char* help;       // what it does; %1 and %2 are the limits of a good value, %3 the usual one
     const char* expected;   // what a good value is, for the message about a bad one
     double lowest;
@@ -59,7 +71,10 @@ struct OptionRow {
     double usual;
     ReadValue read;
 };
-const std::array<OptionRow, 2> kOptions{{
+// What a switch's option on the command line stands for.
+constexpr const char* kSwitchedOn = "on";
+
+const std::array<OptionRow, 3> kOptions{{
     {"tempo", "SECONDS|off",
      "The time limit of a game: %1 to %2 seconds, or off for no countdown and no time-out; %3 without it.",
      "a number of seconds from %1 to %2, or off", kShortestLimit, kLongestLimit, kDesignTimeLimit, readTimeLimit},
@@ -67,6 +82,10 @@ const std::array<OptionRow, 2> kOptions{{
      "The size of the screens: a factor of the design's size from %1 to %2, or fit to fill the screen; %3 "
      "without it, or less where the screen is smaller.",
      "a factor from %1 to %2, or fit", kSmallestZoom, kLargestZoom, 1, readZoom},
+    {"voce", "",
+     "Speaks the texts of the game aloud in Italian from the start; the speaker button on each screen turns "
+     "the voice on and off, and R says the last text again. In the preset: on or off.",
+     "on or off", 0, 0, 0, readVoice},
 }};
 
 QString withLimits(const char* text, const OptionRow& row)
@@ -254,7 +273,7 @@ StartChoice chooseOptions(const QStringList& arguments, const Preset& preset)
         const QString name = QString::fromUtf8(row.name);
         if (!parser.isSet(name))
             continue;
-        const QString value = parser.value(name);
+        const QString value = *row.valueName ? parser.value(name) : QString::fromUtf8(kSwitchedOn);
         if (!row.read(value, choice.options)) {
             choice.errors = commandLineError(QStringLiteral("Bad value %1 for --%2: expected %3.")
                                                  .arg(shown(value), name, withLimits(row.expected, row)));

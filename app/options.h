@@ -18,6 +18,7 @@
 struct Options {
     TimeLimit timeLimit = kDesignTimeLimit;
     ZoomChoice zoom;
+    bool voice = false;   // the texts said aloud from the start
     friend bool operator==(const Options&, const Options&) = default;
 };
 

@@ -134,6 +134,13 @@ std::vector<AccessibleText> accessibleTexts()
     return texts;
 }
 
+constexpr std::array<SpokenText, 2> kSpokenTexts{{
+    {SpokenWhen::Shown, {"lbl_info"}, {"lbl_info"}},
+    {SpokenWhen::Shown, {"lbl_autori"}, {"lbl_autori"}},
+}};
+
+std::span<const SpokenText> spokenTexts() { return kSpokenTexts; }
+
 const ToolBarSpec kToolBar{"Toolbar1", 630, QSize(112, 36), kToolButtons};
 
 std::vector<ControlSpec> controls()

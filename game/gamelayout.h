@@ -9,6 +9,7 @@
 #include "ui/layoutrow.h"
 #include "ui/designtoolbar.h"
 #include "ui/designwindow.h"
+#include "voice/spokentext.h"
 
 #include <array>
 #include <vector>
@@ -27,6 +28,9 @@ std::vector<AccessibleText> accessibleTexts();
 
 // The keyboard's order through the buttons.
 std::vector<const char*> tabOrder();
+
+// What the voice says besides the screen's announcements: the rules and the credits as they open.
+std::span<const SpokenText> spokenTexts();
 
 // Where the marker picture and the tile of a cell lie.
 constexpr TwipRect markerBox(int cell) { return {7320 - 720 * columnOf(cell), 7320 - 720 * rowOf(cell), 480, 480}; }

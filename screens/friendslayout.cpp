@@ -134,6 +134,15 @@ constexpr std::array<AccessibleText, 12> kAccessibleTexts{{
     {"Shape6", "Riquadro delle lattine"},
 }};
 
+constexpr std::array<SpokenText, 6> kSpokenTexts{{
+    {SpokenWhen::Clicked, {"Image1", "Shape1", "Label1"}, {"Label1"}},
+    {SpokenWhen::Clicked, {"Image2", "Shape2", "Label2"}, {"Label2"}},
+    {SpokenWhen::Clicked, {"Image3", "Shape3", "Label3"}, {"Label3"}},
+    {SpokenWhen::Clicked, {"Image4", "Shape4", "Label5", "Label4"}, {"Label5", "Label4"}},
+    {SpokenWhen::Clicked, {"Image5", "Shape5", "Label6"}, {"Label6"}},
+    {SpokenWhen::Clicked, {"Image6", "Shape6", "Label7"}, {"Label7"}},
+}};
+
 constexpr std::array<MenuCommand, 2> kFileCommands{{
     {kIndexCommand, "&TORNA ALL'INDICE", Qt::Key_F2},
     {kExitCommand, "&ESCI", Qt::Key_F4},
@@ -149,5 +158,7 @@ const MenuSpec kFileMenu{"mnuFile", "&FILE", kFileCommands};
 std::span<const ControlSpec> controls() { return kControls; }
 
 std::span<const AccessibleText> accessibleTexts() { return kAccessibleTexts; }
+
+std::span<const SpokenText> spokenTexts() { return kSpokenTexts; }
 
 } // namespace friendslayout

@@ -7,6 +7,7 @@
 #include "ui/accessibletext.h"
 #include "ui/layoutrow.h"
 #include "ui/designwindow.h"
+#include "voice/spokentext.h"
 
 #include <Qt>
 
@@ -22,6 +23,9 @@ std::span<const ControlSpec> controls();
 
 // Names read out for the photographs.
 std::span<const AccessibleText> accessibleTexts();
+
+// What the voice says: a friend's text when its picture, its panel or the text is clicked.
+std::span<const SpokenText> spokenTexts();
 
 struct MenuCommand {
     const char* name;

@@ -100,6 +100,11 @@ constexpr std::array<AccessibleText, 4> kAccessibleTexts{{
     {"Toolbar1", "Comandi"},
 }};
 
+constexpr std::array<SpokenText, 2> kSpokenTexts{{
+    {SpokenWhen::Shown, {"lbl_ciao"}, {"lbl_ciao"}},
+    {SpokenWhen::Shown, {kRulesText}, {kRulesText}},
+}};
+
 // A place off the pixel grid would be cut to the pixel on its left: a typo in the table.
 static_assert(std::ranges::all_of(kControls, [](const ControlSpec& c) { return c.box.onPixelGrid(); }));
 
@@ -112,5 +117,7 @@ std::span<const ControlSpec> controls() { return kControls; }
 std::span<const char* const> tabOrder() { return kTabOrder; }
 
 std::span<const AccessibleText> accessibleTexts() { return kAccessibleTexts; }
+
+std::span<const SpokenText> spokenTexts() { return kSpokenTexts; }
 
 } // namespace indexlayout

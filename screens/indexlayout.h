@@ -8,6 +8,7 @@
 #include "ui/layoutrow.h"
 #include "ui/designtoolbar.h"
 #include "ui/designwindow.h"
+#include "voice/spokentext.h"
 
 #include <span>
 
@@ -25,6 +26,9 @@ std::span<const char* const> tabOrder();
 
 // Names read out for the controls that show only a picture.
 std::span<const AccessibleText> accessibleTexts();
+
+// What the voice says: the greeting as the screen opens, the rules as they open.
+std::span<const SpokenText> spokenTexts();
 
 inline constexpr const char* kFirstFocus = "cmd_gioco1";
 inline constexpr const char* kGameButton = "cmd_gioco1";

@@ -14,6 +14,7 @@ namespace timertick {
 inline constexpr const char* kItemText = "Timer1";    // hides the item's text
 inline constexpr const char* kPraise = "Timer2";      // hides the praise
 inline constexpr const char* kCountdown = "Timer3";
+inline constexpr const char* kPointerRest = "voiceRestTimer";   // a button's name said after the pointer rests
 
 inline QTimer* timer(const QObject& screen, const char* name)
 {

@@ -10,6 +10,7 @@
 #include "screens/indexlayout.h"
 #include "ui/svgpixmap.h"
 #include "ui/svgrender.h"
+#include "voice/voicecontrol.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -109,6 +110,9 @@ const Asset kAssets[]{
     icon(":/icons/notebook_32.svg", 32),
     icon(":/icons/recycling.svg", 60, 58),
     icon(":/icons/more_16.svg", 16),
+    // The speaker button, voice on and off.
+    icon(":/icons/voce_accesa_16.svg", 16),
+    icon(":/icons/voce_spenta_16.svg", 16),
 
     // The index screen's photograph and the friends screen's six.
     illustration(":/index/mr_tumbo.svg", 250, 319),
@@ -231,6 +235,8 @@ QList<Shown> shownPictures()
     addControls("Form5", friendslayout::controls());
     // Any toolbar too narrow for its buttons (tst_designwidgets shows it).
     all.append({u"toolbar overflow button"_s, u":/icons/more_16.svg"_s, QSize(16, 16)});
+    all.append({u"speaker button, voice on"_s, QString::fromUtf8(kVoiceOnLook.icon16), QSize(16, 16)});
+    all.append({u"speaker button, voice off"_s, QString::fromUtf8(kVoiceOffLook.icon16), QSize(16, 16)});
     return all;
 }
 

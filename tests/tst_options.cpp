@@ -33,6 +33,12 @@ Options withZoom(ZoomChoice zoom, TimeLimit limit = kDesignTimeLimit)
     return o;
 }
 
+Options withVoice(Options o = {})
+{
+    o.voice = true;
+    return o;
+}
+
 QStringList commandLine(const QString& arguments)
 {
     return QStringList{QStringLiteral("mrtumbo")} + arguments.split(u' ', Qt::SkipEmptyParts);
@@ -77,6 +83,9 @@ void TestOptions::runsWith_data()
     QTest::newRow("largest zoom") << commandLine(u"--zoom 4"_s) << none << withZoom({.fit = false, .factor = 4});
     QTest::newRow("--zoom fit") << commandLine(u"--zoom fit"_s) << none << withZoom({.fit = true});
     QTest::newRow("both") << commandLine(u"--zoom Fit --tempo 90"_s) << none << withZoom({.fit = true}, 90);
+    QTest::newRow("--voce") << commandLine(u"--voce"_s) << none << withVoice();
+    QTest::newRow("-voce among the others") << commandLine(u"--tempo off -voce --zoom 2"_s) << none
+                                            << withVoice(withZoom({.fit = false, .factor = 2}, std::nullopt));
     QTest::newRow("Qt's own options are left to Qt")
         << commandLine(u"-platform offscreen --tempo 500 -reverse --style=fusion -display :1"_s) << none
         << withLimit(500);
@@ -88,6 +97,11 @@ void TestOptions::runsWith_data()
     QTest::newRow("the command line wins") << commandLine(u"--tempo 500 --zoom 2"_s)
                                            << Values{P{u"tempo"_s, u"off"_s}, P{u"zoom"_s, u"fit"_s}}
                                            << withZoom({.fit = false, .factor = 2}, 500);
+    QTest::newRow("preset with the voice") << commandLine({}) << Values{P{u"voce"_s, u"on"_s}} << withVoice();
+    QTest::newRow("preset with the voice, On") << commandLine({}) << Values{P{u"voce"_s, u"On"_s}} << withVoice();
+    QTest::newRow("preset without the voice") << commandLine({}) << Values{P{u"voce"_s, u"off"_s}} << Options{};
+    QTest::newRow("--voce over the preset") << commandLine(u"--voce"_s) << Values{P{u"voce"_s, u"off"_s}}
+                                            << withVoice();
     QTest::newRow("each key on its own") << commandLine(u"--zoom 2"_s) << Values{P{u"tempo"_s, u"300"_s}}
                                          << withZoom({.fit = false, .factor = 2}, 300);
 }
@@ -104,6 +118,7 @@ void TestOptions::runsWith()
     QCOMPARE(choice.options.timeLimit, expected.timeLimit);
     QCOMPARE(choice.options.zoom.fit, expected.zoom.fit);
     QCOMPARE(choice.options.zoom.factor, expected.zoom.factor);
+    QCOMPARE(choice.options.voice, expected.voice);
 }
 
 // One line on stderr that names what was wrong and points to --help; status 2; the preset
@@ -127,6 +142,7 @@ void TestOptions::badCommandLineEndsTheProgram_data()
     QTest::newRow("an endless zoom") << commandLine(u"--zoom inf"_s) << u"\"inf\" for --zoom"_s;
     QTest::newRow("a decimal comma") << commandLine(u"--zoom 1,5"_s) << u"\"1,5\" for --zoom"_s;
     QTest::newRow("an unknown option") << commandLine(u"--voice"_s) << u"Unknown option 'voice'"_s;
+    QTest::newRow("a value for --voce") << commandLine(u"--voce=on"_s) << u"Unexpected value after '--voce'"_s;
     QTest::newRow("an argument") << commandLine(u"lezione"_s) << u"Unexpected argument \"lezione\""_s;
     QTest::newRow("a bad value after a good one") << commandLine(u"--tempo 300 --zoom big"_s)
                                                   << u"\"big\" for --zoom"_s;
@@ -187,6 +203,9 @@ void TestOptions::badPresetIsToldInOneLine_data()
         << commandLine({}) << Options{}
         << u"mrtumbo: ignored in the preset: unknown key \"a\"; unknown key \"b\"; unknown key \"c\"; unknown key "
            "\"d\"\n"_s;
+    QTest::newRow("a voice neither on nor off")
+        << Values{P{u"voce"_s, u"sì"_s}, P{u"tempo"_s, u"90"_s}} << false << commandLine({}) << withLimit(90)
+        << u"mrtumbo: ignored in the preset: voce \"sì\" (expected on or off)\n"_s;
     QTest::newRow("told also where the command line wins")
         << Values{P{u"tempo"_s, u"5"_s}} << false << commandLine(u"--tempo 300"_s) << withLimit(300)
         << u"mrtumbo: ignored in the preset: tempo \"5\" (expected a number of seconds from 60 to 3600, or off)\n"_s;
@@ -221,7 +240,9 @@ void TestOptions::helpAndVersion_data()
         "time-out; 200 without it."_s,
         u"--zoom FACTOR|fit The size of the screens: a factor of the design's size from 0.5 to 4, or fit to "
         "fill the screen; 1 without it, or less where the screen is smaller."_s,
-        u"The same keys (tempo=..., zoom=...) in /etc/xdg/mrtumbo/mrtumbo.conf set them for every user of the "
+        u"--voce Speaks the texts of the game aloud in Italian from the start; the speaker button on each "
+        "screen turns the voice on and off, and R says the last text again. In the preset: on or off."_s,
+        u"The same keys (tempo=..., zoom=..., voce=...) in /etc/xdg/mrtumbo/mrtumbo.conf set them for every user of the "
         "computer; the command line wins."_s,
     };
     const QStringList version{u"mrtumbo " MRTUMBO_VERSION ""_s};

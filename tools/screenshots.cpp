@@ -5,13 +5,17 @@
 // Grabs each screen, in the states worth showing, to PNG files for the documentation.
 // Usage: mrtumbo_screenshots OUTPUT_DIR   (runs on the offscreen platform by default)
 #include "app/startup.h"
+#include "game/gamelayout.h"
 #include "game/gamescreen.h"
 #include "game/steptable.h"
+#include "screens/friendslayout.h"
 #include "screens/friendsscreen.h"
+#include "screens/indexlayout.h"
 #include "screens/indexscreen.h"
 #include "tests/gamescreenprobe.h"
 #include "tests/timertick.h"
 #include "ui/designtoolbar.h"
+#include "voice/voicecontrol.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -89,9 +93,12 @@ int main(int argc, char** argv)
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(dir.path());
+    // Off, as the program starts: each screen shows its speaker button.
+    VoiceControl voice(programSpeaker);
 
     {
         IndexScreen index;
+        voice.attach(index, indexlayout::spokenTexts());
         show(index);
         save(index, dir, "index.png");
         click(index, "cmd_info1");
@@ -99,11 +106,13 @@ int main(int argc, char** argv)
     }
     {
         FriendsScreen friends;
+        voice.attach(friends, friendslayout::spokenTexts());
         show(friends);
         save(friends, dir, "friends.png");
     }
     {
         GameScreen game([] { return 2; });
+        voice.attach(game, gamelayout::spokenTexts());
         show(game);
         save(game, dir, "game-start.png");
 
@@ -127,6 +136,7 @@ int main(int argc, char** argv)
     }
     {
         GameScreen game([] { return 3; });
+        voice.attach(game, gamelayout::spokenTexts());
         show(game);
         click(game, "cmd_via");
         walkTo(game, 44);
@@ -135,6 +145,7 @@ int main(int argc, char** argv)
     }
     {
         GameScreen game([] { return 1; });
+        voice.attach(game, gamelayout::spokenTexts());
         show(game);
         for (int k = 0; k < kStepCount; ++k) {
             playStep(game, k);

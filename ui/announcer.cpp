@@ -20,4 +20,5 @@ void Announcer::announce(const QString& text)
     hide();
     setAccessibleName(text);
     show();
+    emit announced(text);
 }

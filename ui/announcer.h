@@ -15,4 +15,8 @@ public:
     explicit Announcer(QWidget* parent);
 
     void announce(const QString& text);
+
+signals:
+    // The same words, for whoever else tells them: the voice says them aloud.
+    void announced(const QString& text);
 };

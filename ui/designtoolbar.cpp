@@ -48,8 +48,24 @@ DesignToolBar::DesignToolBar(const ToolBarSpec& layout, QWidget* client)
         button->installEventFilter(this);
         connect(action, &QAction::triggered, this, [this, position] { emit buttonClicked(position); });
     }
+    m_tableButtons = layout.buttons.size();
     fitCaptions(layout.buttonSize.width(), font(), kSmallestCaptionPt);
 }
+
+void DesignToolBar::addTrailingButton(QToolButton* button)
+{
+    addWidget(button);
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    button->setIconSize(iconSize());
+    // As the table's buttons are now, at the toolbar's zoom.
+    const int side = m_tableButtons > 0 ? buttonAt(1)->height() : m_buttonSize.height();
+    button->setFixedSize(side, side);
+    button->setFocusPolicy(Qt::TabFocus);
+    button->installEventFilter(this);
+    m_trailing.append(button);
+}
+
+QList<QAction*> DesignToolBar::tableActions() const { return actions().first(m_tableButtons); }
 
 void DesignToolBar::setZoom(double zoom)
 {
@@ -57,10 +73,14 @@ void DesignToolBar::setZoom(double zoom)
     setIconSize(zoomedSize(QSize(16, 16), zoom));
     resize(width(), zoomedBox({0, 0, 0, m_heightTwips}, zoom).height());
     const QFont natural = zoomedFont(font(), zoom);
-    for (QAction* action : actions()) {
+    for (QAction* action : tableActions()) {
         QWidget* w = widgetForAction(action);
         w->setFixedSize(button);
         w->setFont(natural);
+    }
+    for (QToolButton* trailing : std::as_const(m_trailing)) {
+        trailing->setIconSize(iconSize());
+        trailing->setFixedSize(button.height(), button.height());
     }
     fitCaptions(button.width(), natural, kSmallestCaptionPt * zoom);
 }
@@ -72,7 +92,7 @@ void DesignToolBar::setZoom(double zoom)
 // one: a caption's width grows in step with the font's size, its button's margins do not.
 void DesignToolBar::fitCaptions(int buttonWidth, QFont font, qreal smallest)
 {
-    const QList<QAction*> list = actions();
+    const QList<QAction*> list = tableActions();
     auto widestHint = [&] {
         int widest = 0;
         for (QAction* action : list)
@@ -104,13 +124,13 @@ void DesignToolBar::fitCaptions(int buttonWidth, QFont font, qreal smallest)
 
 QWidget* DesignToolBar::buttonAt(int position) const
 {
-    const auto list = actions();
+    const auto list = tableActions();
     if (position < 1 || position > list.size())
         return nullptr;
     return widgetForAction(list.at(position - 1));
 }
 
-int DesignToolBar::buttonCount() const { return int(actions().size()); }
+int DesignToolBar::buttonCount() const { return int(m_tableButtons); }
 
 // Stays as wide as the client area whatever the window's size; its buttons show no
 // tooltip (a tool button would otherwise repeat its caption), take Return as Space and,
@@ -123,7 +143,7 @@ bool DesignToolBar::eventFilter(QObject* watched, QEvent* event)
         return QToolBar::eventFilter(watched, event);
     }
     auto* button = static_cast<QWidget*>(watched);
-    if (event->type() == QEvent::ToolTip || sendReturnAsSpace(button, event))
+    if ((event->type() == QEvent::ToolTip && !m_trailing.contains(qobject_cast<QToolButton*>(button))) || sendReturnAsSpace(button, event))
         return true;
     if (event->type() == QEvent::Paint && button->hasFocus() && keyboardFocusShown(button)) {
         static_cast<QObject*>(button)->event(event);

@@ -9,6 +9,8 @@
 
 #include <QToolBar>
 
+class QToolButton;
+
 #include <span>
 
 struct ToolButtonSpec {
@@ -33,6 +35,11 @@ public:
     QWidget* buttonAt(int position) const;
     int buttonCount() const;
 
+    // Puts a button of the program's own after the table's: square, as tall as they are, with
+    // its picture at their pictures' size. It has no position, keeps its tooltip, and is the
+    // last stop of the Tab key.
+    void addTrailingButton(QToolButton* button);
+
     // Captions are never made smaller than this to fit their buttons, at the design's size.
     static constexpr qreal kSmallestCaptionPt = 6.0;
 
@@ -48,7 +55,10 @@ protected:
 
 private:
     void fitCaptions(int buttonWidth, QFont font, qreal smallest);
+    QList<QAction*> tableActions() const;
 
     int m_heightTwips = 0;
     QSize m_buttonSize;   // at the design's size
+    qsizetype m_tableButtons = 0;
+    QList<QToolButton*> m_trailing;
 };

@@ -1,0 +1,668 @@
+// SPDX-FileCopyrightText: 2026 The Mr. Tumbo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/navigator.h"
+#include "game/gamelayout.h"
+#include "game/gamescreen.h"
+#include "game/gametexts.h"
+#include "gamescreenfixture.h"
+#include "screens/friendslayout.h"
+#include "screens/friendsscreen.h"
+#include "screens/indexlayout.h"
+#include "screens/indexscreen.h"
+#include "ui/designtoolbar.h"
+#include "voice/voicecontrol.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QEnterEvent>
+#include <QToolButton>
+
+#include <functional>
+
+using namespace fixture;
+using namespace Qt::StringLiterals;
+using Screen = Navigator::Screen;
+
+namespace {
+
+// What the program asked of its speakers, in order: "start", "say <text>", "stop".
+struct SpeakerLog {
+    int made = 0;
+    QStringList calls;
+    VoiceFault fault = VoiceFault::None;   // what start() reports
+
+    QStringList said() const
+    {
+        QStringList texts;
+        for (const QString& call : calls) {
+            if (call.startsWith(u"say "_s))
+                texts << call.mid(4);
+        }
+        return texts;
+    }
+};
+
+class FakeSpeaker : public Speaker {
+public:
+    explicit FakeSpeaker(SpeakerLog& log)
+        : m_log(log)
+    {
+    }
+    VoiceFault start() override
+    {
+        m_log.calls << u"start"_s;
+        return m_log.fault;
+    }
+    void say(const QString& shownText) override { m_log.calls << u"say "_s + shownText; }
+    void stop() override { m_log.calls << u"stop"_s; }
+
+private:
+    SpeakerLog& m_log;
+};
+
+SpeakerFactory fakeSpeakers(SpeakerLog& log)
+{
+    return [&log] {
+        ++log.made;
+        return std::make_unique<FakeSpeaker>(log);
+    };
+}
+
+Options withVoice(bool on)
+{
+    Options options;
+    options.voice = on;
+    return options;
+}
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+QToolButton* speakerButton(const DesignWindow& w)
+{
+    auto* found = w.findChild<QToolButton*>(u"cmd_voce"_s);
+    if (!found)
+        qFatal("%s has no speaker button", qPrintable(w.objectName()));
+    return found;
+}
+
+QString accessibleName(QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); }
+
+// The pointer comes to rest on a control, or leaves it.
+void enter(QWidget* w)
+{
+    QEnterEvent event(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QCoreApplication::sendEvent(w, &event);
+}
+
+void leave(QWidget* w)
+{
+    QEvent event(QEvent::Leave);
+    QCoreApplication::sendEvent(w, &event);
+}
+
+void activate(QWidget* w)
+{
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+}
+
+// Clicks the client area where the control lies; pictures, panels and texts let it through.
+void clickOn(const DesignWindow& w, const QString& name, QPoint offset = {})
+{
+    QWidget* control = widget(w, name);
+    QTest::mouseClick(w.client(), Qt::LeftButton, {}, control->geometry().center() + offset);
+}
+
+void walkTo(GameScreen& w, int target)
+{
+    auto cell = [&] { return GameScreenProbe::rules(w).markerCell(); };
+    while (cell() % 10 < target % 10)
+        click(w, u"cmd_su"_s);
+    while (cell() % 10 > target % 10)
+        click(w, u"cmd_giu"_s);
+    while (cell() / 10 < target / 10)
+        click(w, u"cmd_sinistra"_s);
+    while (cell() / 10 > target / 10)
+        click(w, u"cmd_destra"_s);
+}
+
+void pickUp(GameScreen& w, int k)
+{
+    const Step& s = kSteps[std::size_t(k)];
+    click(w, str(s.pickUpButton));
+    walkTo(w, s.pickUpCell());
+    click(w, str(s.pickUpButton));
+}
+
+void playStep(GameScreen& w, int k)
+{
+    pickUp(w, k);
+    const Step& s = kSteps[std::size_t(k)];
+    walkTo(w, s.dropCell());
+    click(w, str(s.dropButton));
+}
+
+// The praise every right drop draws in these tests.
+constexpr int kPraise = 2;
+
+// A text the screen is expected to say: "@lbl_a+lbl_b" for the captions of its labels, one
+// after the other, or the text itself.
+QString expectedText(const DesignWindow& w, const QString& text)
+{
+    if (!text.startsWith(u'@'))
+        return text;
+    QStringList captions;
+    for (const QString& name : text.mid(1).split(u'+'))
+        captions << label(w, name)->text();
+    return captions.join(u' ');
+}
+
+using Act = std::function<void(DesignWindow&)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Screen)
+Q_DECLARE_METATYPE(Act)
+Q_DECLARE_METATYPE(VoiceFault)
+
+class TestVoice : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { failOnAnyWarning(); }
+    void cleanup() { settle(); }
+
+    void saysWhatEachScreenShows_data();
+    void saysWhatEachScreenShows();
+    void aMoveSilencesTheOldScreen_data();
+    void aMoveSilencesTheOldScreen();
+    void rRepeatsTheLastText_data();
+    void rRepeatsTheLastText();
+    void offNoSpeakerIsMade();
+    void theSpeakerButtonTurnsTheVoiceOnAndOff();
+    void aFaultDisablesTheButton_data();
+    void aFaultDisablesTheButton();
+    void theKeyboardReachesTheSpeakerLast_data();
+    void theKeyboardReachesTheSpeakerLast();
+    void theSpeakerGrowsWithTheToolBar();
+};
+
+// With the voice on, each screen's texts, in the order they are said, from the moment it opens.
+void TestVoice::saysWhatEachScreenShows_data()
+{
+    QTest::addColumn<Screen>("screen");
+    QTest::addColumn<Act>("act");
+    QTest::addColumn<QStringList>("said");
+
+    const Act nothing = [](DesignWindow&) {};
+    const QString greeting = u"@lbl_ciao"_s;
+    const QString rules = u"@lbl_istruzioni"_s;
+    auto row = [](const char* name, Screen screen, Act act, QStringList said) {
+        QTest::newRow(name) << screen << act << said;
+    };
+
+    row("index opens: the greeting", Screen::Index, nothing, {greeting});
+    row("index: the rules opened", Screen::Index, [](DesignWindow& w) { click(w, u"cmd_info1"_s); }, {greeting, rules});
+    row("index: the rules opened when open", Screen::Index,
+        [](DesignWindow& w) {
+            click(w, u"cmd_info1"_s);
+            click(w, u"cmd_info1"_s);
+        },
+        {greeting, rules});
+    row("index: the rules closed and opened again", Screen::Index,
+        [](DesignWindow& w) {
+            click(w, u"cmd_info1"_s);
+            click(w, u"cmd_esci1"_s);
+            click(w, u"cmd_info1"_s);
+        },
+        {greeting, rules, rules});
+    row("index: Tab onto a picture button", Screen::Index,
+        [](DesignWindow& w) {
+            activate(&w);
+            QTest::keyClick(&w, Qt::Key_Tab);
+            QCOMPARE(w.focusWidget(), widget(w, u"cmd_info1"_s));
+        },
+        {greeting, u"INFORMAZIONI SUL GIOCO"_s});
+    row("index: Shift+Tab onto a picture button", Screen::Index,
+        [](DesignWindow& w) {
+            activate(&w);
+            widget(w, u"cmd_info1"_s)->setFocus();
+            QTest::keyClick(&w, Qt::Key_Backtab, Qt::ShiftModifier);
+        },
+        {greeting, u"VAI AL GIOCO!"_s});
+    row("index: Tab onto a button with a caption", Screen::Index,
+        [](DesignWindow& w) {
+            activate(&w);
+            widget(w, u"cmd_amici"_s)->setFocus();
+            QTest::keyClick(&w, Qt::Key_Tab);
+            QCOMPARE(w.focusWidget(), static_cast<IndexScreen&>(w).toolBar()->buttonAt(1));
+        },
+        {greeting});
+    row("index: the pointer rests on a picture button", Screen::Index,
+        [](DesignWindow& w) {
+            enter(widget(w, u"cmd_amici"_s));
+            QVERIFY(timertick::tick(w, timertick::kPointerRest));
+        },
+        {greeting, u"Riciclaggio"_s});
+    row("index: the pointer leaves before half a second", Screen::Index,
+        [](DesignWindow& w) {
+            enter(widget(w, u"cmd_amici"_s));
+            leave(widget(w, u"cmd_amici"_s));
+            QVERIFY(!timertick::tick(w, timertick::kPointerRest));
+        },
+        {greeting});
+    row("index: a click before half a second", Screen::Index,
+        [](DesignWindow& w) {
+            enter(widget(w, u"cmd_info1"_s));
+            click(w, u"cmd_info1"_s);
+            QVERIFY(!timertick::tick(w, timertick::kPointerRest));
+        },
+        {greeting, rules});
+    row("index: the pointer rests on the speaker", Screen::Index,
+        [](DesignWindow& w) {
+            enter(speakerButton(w));
+            QVERIFY(timertick::tick(w, timertick::kPointerRest));
+        },
+        {greeting, str(kVoiceOnLook.name)});
+
+    row("friends open: nothing", Screen::Friends, nothing, {});
+    row("friends: the paper's picture", Screen::Friends, [](DesignWindow& w) { clickOn(w, u"Image1"_s); },
+        {u"@Label1"_s});
+    row("friends: the plastics' text", Screen::Friends, [](DesignWindow& w) { clickOn(w, u"Label3"_s); },
+        {u"@Label3"_s});
+    // Left of the glass's lower text, below its picture: the panel alone.
+    row("friends: the glass's panel, both its texts", Screen::Friends,
+        [](DesignWindow& w) { QTest::mouseClick(w.client(), Qt::LeftButton, {}, QPoint(300, 300)); },
+        {u"@Label5+Label4"_s});
+    row("friends: the cans' panel beside its picture", Screen::Friends,
+        [](DesignWindow& w) {
+            const QRect panel = widget(w, u"Shape6"_s)->geometry();
+            QTest::mouseClick(w.client(), Qt::LeftButton, {}, panel.bottomLeft() + QPoint(3, -3));
+        },
+        {u"@Label7"_s});
+    row("friends: between the panels", Screen::Friends,
+        [](DesignWindow& w) { QTest::mouseClick(w.client(), Qt::LeftButton, {}, QPoint(284, 200)); }, {});
+    row("friends: the right button", Screen::Friends,
+        [](DesignWindow& w) {
+            QTest::mouseClick(w.client(), Qt::RightButton, {}, widget(w, u"Image2"_s)->geometry().center());
+        },
+        {});
+    row("friends: two pictures, one after the other", Screen::Friends,
+        [](DesignWindow& w) {
+            clickOn(w, u"Image5"_s);
+            clickOn(w, u"Image2"_s);
+        },
+        {u"@Label6"_s, u"@Label2"_s});
+
+    const QString item0 = str(kSteps[0].itemText);
+    const QString praise = str(gametext::kPraises[kPraise]);
+    row("game opens: nothing", Screen::Game, nothing, {});
+    row("game: the rules", Screen::Game, [](DesignWindow& w) { clickToolBar(static_cast<GameScreen&>(w), 2); },
+        {u"@lbl_info"_s});
+    row("game: the credits over the rules", Screen::Game,
+        [](DesignWindow& w) {
+            clickToolBar(static_cast<GameScreen&>(w), 2);
+            clickToolBar(static_cast<GameScreen&>(w), 3);
+        },
+        {u"@lbl_info"_s, u"@lbl_autori"_s});
+    row("game: VIA", Screen::Game, [](DesignWindow& w) { click(w, u"cmd_via"_s); }, {});
+    row("game: the first item picked up", Screen::Game, [](DesignWindow& w) { pickUp(static_cast<GameScreen&>(w), 0); },
+        {item0});
+    row("game: a right drop", Screen::Game, [](DesignWindow& w) { playStep(static_cast<GameScreen&>(w), 0); },
+        {item0, praise});
+    row("game: a wrong drop shows nothing, says nothing", Screen::Game,
+        [](DesignWindow& w) {
+            auto& game = static_cast<GameScreen&>(w);
+            pickUp(game, 0);
+            walkTo(game, kSteps[1].dropCell());
+            click(w, str(kSteps[0].dropButton));
+        },
+        {item0});
+    row("game: the arrow under the pointer", Screen::Game,
+        [](DesignWindow& w) {
+            enter(widget(w, u"cmd_su"_s));
+            QVERIFY(timertick::tick(w, timertick::kPointerRest));
+        },
+        {u"Freccia su"_s});
+    QStringList timeOut;
+    for (int seconds : kAnnouncedSecondsLeft)
+        timeOut << str(gametext::kSecondsLeft).arg(seconds);
+    timeOut << str(gametext::kTimeOut);
+    row("game: the seconds left and the time-out", Screen::Game,
+        [](DesignWindow& w) {
+            click(w, u"cmd_via"_s);
+            runOutOfTime(static_cast<GameScreen&>(w));
+        },
+        timeOut);
+    QStringList wholeGame;
+    for (int k = 0; k < kStepCount; ++k)
+        wholeGame << str(kSteps[std::size_t(k)].itemText) << praise;
+    wholeGame.last() += u' ' + str(gametext::kCompleted);
+    row("game: a whole game", Screen::Game,
+        [](DesignWindow& w) {
+            for (int k = 0; k < kStepCount; ++k)
+                playStep(static_cast<GameScreen&>(w), k);
+        },
+        wholeGame);
+}
+
+void TestVoice::saysWhatEachScreenShows()
+{
+    QFETCH(Screen, screen);
+    QFETCH(Act, act);
+    QFETCH(QStringList, said);
+
+    SpeakerLog log;
+    VoiceControl voice(fakeSpeakers(log));
+    voice.setOn(true);
+    std::unique_ptr<DesignWindow> w;
+    switch (screen) {
+    case Screen::Index:
+        w = std::make_unique<IndexScreen>();
+        voice.attach(*w, indexlayout::spokenTexts());
+        break;
+    case Screen::Friends:
+        w = std::make_unique<FriendsScreen>();
+        voice.attach(*w, friendslayout::spokenTexts());
+        break;
+    case Screen::Game:
+        w = std::make_unique<GameScreen>([] { return kPraise; });
+        voice.attach(*w, gamelayout::spokenTexts());
+        break;
+    }
+    w->showAsDesigned();
+    act(*w);
+    if (QTest::currentTestFailed())
+        return;
+    QStringList expected;
+    for (const QString& text : std::as_const(said))
+        expected << expectedText(*w, text);
+    QCOMPARE(log.said(), expected);
+}
+
+// A move to another screen stops what the old one was saying before the new one says anything.
+void TestVoice::aMoveSilencesTheOldScreen_data()
+{
+    QTest::addColumn<Screen>("from");
+    QTest::addColumn<Act>("move");
+    QTest::addColumn<QStringList>("calls");
+
+    const QString greeting = u"say @lbl_ciao"_s;
+    QTest::newRow("index to game") << Screen::Index << Act([](DesignWindow& w) { click(w, u"cmd_gioco1"_s); })
+                                   << QStringList{u"stop"_s};
+    QTest::newRow("index to friends") << Screen::Index << Act([](DesignWindow& w) { click(w, u"cmd_amici"_s); })
+                                      << QStringList{u"stop"_s};
+    QTest::newRow("friends to index") << Screen::Friends << Act([](DesignWindow& w) {
+        activate(&w);
+        QTest::keyClick(&w, Qt::Key_F2);
+    }) << QStringList{u"stop"_s, greeting};
+    QTest::newRow("a game over to a new game") << Screen::Game << Act([](DesignWindow& w) {
+        click(w, u"cmd_via"_s);
+        runOutOfTime(static_cast<GameScreen&>(w));
+        click(w, u"cmd_ricomincia"_s);
+    }) << QStringList{u"stop"_s};
+    QTest::newRow("the game's ESCI ends it all") << Screen::Game << Act([](DesignWindow& w) {
+        clickToolBar(static_cast<GameScreen&>(w), 1);
+    }) << QStringList{u"stop"_s};
+}
+
+void TestVoice::aMoveSilencesTheOldScreen()
+{
+    QFETCH(Screen, from);
+    QFETCH(Act, move);
+    QFETCH(QStringList, calls);
+
+    SpeakerLog log;
+    Navigator nav(withVoice(true), fakeSpeakers(log));
+    nav.start(from);
+    DesignWindow* old = nav.current();
+    move(*old);
+    const qsizetype before = log.calls.indexOf(u"stop"_s);
+    QVERIFY2(before >= 0, qPrintable(log.calls.join(u", ")));
+    // What was said until the move, then what the move brought.
+    QStringList expected;
+    for (const QString& call : std::as_const(calls))
+        expected << (call.startsWith(u"say @"_s) ? u"say "_s + expectedText(*nav.current(), call.mid(4)) : call);
+    QCOMPARE(log.calls.mid(before), expected);
+    QCOMPARE(log.made, 1);
+}
+
+void TestVoice::rRepeatsTheLastText_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<Act>("before");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<QStringList>("said");
+
+    const Act nothing = [](DesignWindow&) {};
+    QTest::newRow("the greeting") << true << nothing << 1 << QStringList{u"@lbl_ciao"_s, u"@lbl_ciao"_s};
+    QTest::newRow("the greeting, thrice") << true << nothing << 2
+                                          << QStringList{u"@lbl_ciao"_s, u"@lbl_ciao"_s, u"@lbl_ciao"_s};
+    QTest::newRow("the rules, said last") << true << Act([](DesignWindow& w) { click(w, u"cmd_info1"_s); }) << 1
+                                          << QStringList{u"@lbl_ciao"_s, u"@lbl_istruzioni"_s, u"@lbl_istruzioni"_s};
+    QTest::newRow("a button's name, said last") << true << Act([](DesignWindow& w) {
+        enter(widget(w, u"cmd_amici"_s));
+        timertick::tick(w, timertick::kPointerRest);
+    }) << 1 << QStringList{u"@lbl_ciao"_s, u"Riciclaggio"_s, u"Riciclaggio"_s};
+    QTest::newRow("the voice off") << false << nothing << 1 << QStringList{};
+}
+
+void TestVoice::rRepeatsTheLastText()
+{
+    QFETCH(bool, on);
+    QFETCH(Act, before);
+    QFETCH(int, presses);
+    QFETCH(QStringList, said);
+
+    SpeakerLog log;
+    Navigator nav(withVoice(on), fakeSpeakers(log));
+    nav.start(Screen::Index);
+    DesignWindow& w = *nav.current();
+    activate(&w);
+    before(w);
+    for (int i = 0; i < presses; ++i)
+        QTest::keyClick(&w, Qt::Key_R);
+    QStringList expected;
+    for (const QString& text : std::as_const(said))
+        expected << expectedText(w, text);
+    QCOMPARE(log.said(), expected);
+}
+
+// Off, no speaker is made: the run goes through every screen and what would be said on each,
+// and nothing of the voice is asked for.
+void TestVoice::offNoSpeakerIsMade()
+{
+    SpeakerLog log;
+    Navigator nav(withVoice(false), fakeSpeakers(log));
+    nav.start(Screen::Index);
+    DesignWindow* index = nav.current();
+    activate(index);
+    QCOMPARE(accessibleName(speakerButton(*index)), str(kVoiceOffLook.name));
+    QVERIFY(speakerButton(*index)->isEnabled());
+    QCOMPARE(speakerButton(*index)->toolTip(), QString());
+    click(*index, u"cmd_info1"_s);
+    enter(widget(*index, u"cmd_amici"_s));
+    timertick::tick(*index, timertick::kPointerRest);
+    QTest::keyClick(index, Qt::Key_Tab);
+    QTest::keyClick(index, Qt::Key_R);
+    click(*index, u"cmd_amici"_s);
+    settle();
+    clickOn(*nav.current(), u"Image3"_s);
+    activate(nav.current());
+    QTest::keyClick(nav.current(), Qt::Key_F2);
+    settle();
+    click(*nav.current(), u"cmd_gioco1"_s);
+    settle();
+    auto* game = qobject_cast<GameScreen*>(nav.current());
+    QVERIFY(game);
+    playStep(*game, 0);
+    clickToolBar(*game, 2);
+    QCOMPARE(log.made, 0);
+    QCOMPARE(log.calls, QStringList{});
+}
+
+// The button's picture and name say the state, which goes on to the next screens; the speaker
+// is made once, when first turned on.
+void TestVoice::theSpeakerButtonTurnsTheVoiceOnAndOff()
+{
+    SpeakerLog log;
+    Navigator nav(withVoice(false), fakeSpeakers(log));
+    nav.start(Screen::Index);
+    QToolButton* speaker = speakerButton(*nav.current());
+    const QImage offPicture = speaker->icon().pixmap(16).toImage();
+    speaker->click();
+    QCOMPARE(log.made, 1);
+    QCOMPARE(log.calls, (QStringList{u"start"_s, u"say "_s + str(kVoiceOnLook.name)}));
+    QCOMPARE(accessibleName(speaker), str(kVoiceOnLook.name));
+    QVERIFY(speaker->icon().pixmap(16).toImage() != offPicture);
+
+    click(*nav.current(), u"cmd_amici"_s);
+    settle();
+    speaker = speakerButton(*nav.current());
+    QCOMPARE(accessibleName(speaker), str(kVoiceOnLook.name));
+    clickOn(*nav.current(), u"Image1"_s);
+    QCOMPARE(log.said().last(), label(*nav.current(), u"Label1"_s)->text());
+
+    log.calls.clear();
+    speaker->click();
+    QCOMPARE(log.calls, QStringList{u"stop"_s});
+    QCOMPARE(accessibleName(speaker), str(kVoiceOffLook.name));
+    QCOMPARE(speaker->icon().pixmap(16).toImage(), offPicture);
+    clickOn(*nav.current(), u"Image1"_s);
+    QCOMPARE(log.said(), QStringList{});
+
+    speaker->click();
+    QCOMPARE(log.made, 1);
+    QCOMPARE(log.calls, (QStringList{u"stop"_s, u"say "_s + str(kVoiceOnLook.name)}));
+}
+
+// Where the voice cannot speak, the button says why and takes no click; the voice stays off,
+// nothing is printed, and the game plays as ever.
+void TestVoice::aFaultDisablesTheButton_data()
+{
+    QTest::addColumn<VoiceFault>("fault");
+    QTest::addColumn<bool>("fromTheStart");
+    QTest::addColumn<QString>("tooltip");
+
+    QTest::newRow("no Italian voice, --voce") << VoiceFault::NoItalianVoice << true << u"voce italiana non installata"_s;
+    QTest::newRow("no Italian voice, the button") << VoiceFault::NoItalianVoice << false
+                                                  << u"voce italiana non installata"_s;
+    QTest::newRow("no audio device, --voce") << VoiceFault::NoAudioDevice << true << u"nessun dispositivo audio"_s;
+    QTest::newRow("no audio device, the button") << VoiceFault::NoAudioDevice << false << u"nessun dispositivo audio"_s;
+}
+
+void TestVoice::aFaultDisablesTheButton()
+{
+    QFETCH(VoiceFault, fault);
+    QFETCH(bool, fromTheStart);
+    QFETCH(QString, tooltip);
+
+    SpeakerLog log;
+    log.fault = fault;
+    Navigator nav(withVoice(fromTheStart), fakeSpeakers(log));
+    nav.start(Screen::Index);
+    if (!fromTheStart)
+        speakerButton(*nav.current())->click();
+    QCOMPARE(log.calls, QStringList{u"start"_s});
+    QVERIFY(!nav.voice().isOn());
+
+    click(*nav.current(), u"cmd_gioco1"_s);
+    settle();
+    auto* game = qobject_cast<GameScreen*>(nav.current());
+    QVERIFY(game);
+    QToolButton* speaker = speakerButton(*game);
+    QVERIFY(!speaker->isEnabled());
+    QCOMPARE(speaker->toolTip(), tooltip);
+    QCOMPARE(accessibleName(speaker), str(kVoiceOffLook.name));
+    nav.voice().setOn(true);
+    QVERIFY(!nav.voice().isOn());
+
+    for (int k = 0; k < 2; ++k)
+        playStep(*game, k);
+    QCOMPARE(GameScreenProbe::rules(*game).step(), 2);
+    QVERIFY(shown(*game, u"lbl_contenitori"_s));
+    QCOMPARE(log.made, 1);
+    QCOMPARE(log.calls, QStringList{u"start"_s});
+}
+
+// The speaker button is the last stop of the Tab key on every screen, and Return and Space
+// press it as they press the other buttons.
+void TestVoice::theKeyboardReachesTheSpeakerLast_data()
+{
+    QTest::addColumn<Screen>("screen");
+    QTest::addColumn<QString>("before");   // the stop before it
+    QTest::newRow("index") << Screen::Index << u"Toolbar1(1)"_s;
+    QTest::newRow("game") << Screen::Game << u"Toolbar1(3)"_s;
+    QTest::newRow("friends, on the menu bar") << Screen::Friends << QString();
+}
+
+void TestVoice::theKeyboardReachesTheSpeakerLast()
+{
+    QFETCH(Screen, screen);
+    QFETCH(QString, before);
+
+    SpeakerLog log;
+    Navigator nav(withVoice(false), fakeSpeakers(log));
+    nav.start(screen);
+    DesignWindow& w = *nav.current();
+    activate(&w);
+    QToolButton* speaker = speakerButton(w);
+    const QList<QWidget*> stops = [&] {
+        QList<QWidget*> order;
+        for (int i = 0; i < 100; ++i) {
+            QTest::keyClick(w.focusWidget() ? w.focusWidget() : &w, Qt::Key_Tab);
+            if (order.contains(w.focusWidget()))
+                break;
+            order << w.focusWidget();
+        }
+        return order;
+    }();
+    const qsizetype at = stops.indexOf(speaker);
+    QVERIFY2(at >= 0, "the Tab key never reaches the speaker");
+    const QWidget* previous = stops.at((at + stops.size() - 1) % stops.size());
+    if (before.isEmpty()) {
+        QCOMPARE(stops.size(), 1);
+    } else {
+        auto* toolBar = w.findChild<DesignToolBar*>();
+        QCOMPARE(previous, toolBar->buttonAt(before.mid(9, 1).toInt()));
+        // Past the speaker the Tab key leaves the toolbar.
+        QVERIFY(!toolBar->isAncestorOf(stops.at((at + 1) % stops.size())));
+    }
+
+    speaker->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(speaker, Qt::Key_Return);
+    QVERIFY(nav.voice().isOn());
+    QCOMPARE(accessibleName(speaker), str(kVoiceOnLook.name));
+    QTest::keyClick(speaker, Qt::Key_Space);
+    QVERIFY(!nav.voice().isOn());
+    QCOMPARE(QAccessible::queryAccessibleInterface(speaker)->role(), QAccessible::Button);
+}
+
+// Square, as tall as the toolbar's buttons, its picture as large as theirs, at every zoom.
+void TestVoice::theSpeakerGrowsWithTheToolBar()
+{
+    SpeakerLog log;
+    Navigator nav(withVoice(false), fakeSpeakers(log));
+    nav.start(Screen::Game);
+    auto& game = static_cast<GameScreen&>(*nav.current());
+    QToolButton* speaker = speakerButton(game);
+    // Smaller than the design: the offscreen screen has no room for larger.
+    for (const double zoom : {0.5, 0.75}) {
+        game.setZoomChoice({.fit = false, .factor = zoom});
+        QCOMPARE(game.zoom(), zoom);
+        const QWidget* exit = game.toolBar()->buttonAt(1);
+        QCOMPARE(speaker->size(), QSize(exit->height(), exit->height()));
+        QCOMPARE(speaker->iconSize(), game.toolBar()->iconSize());
+        QCoreApplication::processEvents();
+        QVERIFY2(speaker->geometry().left() > game.toolBar()->buttonAt(3)->geometry().right(),
+                 qPrintable(u"%1 %2"_s.arg(speaker->geometry().left()).arg(game.toolBar()->buttonAt(3)->geometry().right())));
+    }
+}
+
+QTEST_MAIN(TestVoice)
+#include "tst_voice.moc"
