@@ -11,6 +11,7 @@
 #include "ui/designwindow.h"
 #include "ui/focusring.h"
 #include "ui/svgicon.h"
+#include "voice/espeakspeaker.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -252,17 +253,9 @@ bool ScreenVoice::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-// Until synthesis and playback are joined to the program, there is no voice to speak with.
-class NoSpeaker : public Speaker {
-public:
-    VoiceFault start() override { return VoiceFault::NoItalianVoice; }
-    void say(const QString&) override {}
-    void stop() override {}
-};
-
 } // namespace
 
-std::unique_ptr<Speaker> programSpeaker() { return std::make_unique<NoSpeaker>(); }
+std::unique_ptr<Speaker> programSpeaker() { return makeSpeaker(); }
 
 VoiceControl::VoiceControl(SpeakerFactory makeSpeaker, QObject* parent)
     : QObject(parent)

@@ -26,7 +26,7 @@ inline constexpr SpeakerLook kVoiceOffLook{":/icons/voce_spenta_16.svg", "Voce s
 
 using SpeakerFactory = std::function<std::unique_ptr<Speaker>()>;
 
-// The speaker the program speaks with.
+// The speaker the program speaks with: the Italian voice, heard through the desktop's sound server.
 std::unique_ptr<Speaker> programSpeaker();
 
 // The voice of a run: whether it is on, what it said last, and what each screen says when.
