@@ -487,7 +487,7 @@ void TestVoice::offNoSpeakerIsMade()
     QCOMPARE(speakerButton(*index)->toolTip(), QString());
     click(*index, u"cmd_info1"_s);
     enter(widget(*index, u"cmd_amici"_s));
-    timertick::tick(*index, timertick::kPointerRest);
+    QVERIFY(!timertick::tick(*index, timertick::kPointerRest));
     QTest::keyClick(index, Qt::Key_Tab);
     QTest::keyClick(index, Qt::Key_R);
     click(*index, u"cmd_amici"_s);

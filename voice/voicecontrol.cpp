@@ -220,7 +220,8 @@ bool ScreenVoice::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::Enter:
-        if (showsOnlyAPicture(watched)) {
+        // Off, nothing waits to be said.
+        if (showsOnlyAPicture(watched) && m_voice && m_voice->isOn()) {
             m_resting = static_cast<QWidget*>(watched);
             m_rest->start();
         }
