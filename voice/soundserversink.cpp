@@ -5,15 +5,20 @@
 #include "voice/soundserversink.h"
 
 #include <QByteArray>
+#include <QFile>
 
 #include <pulse/context.h>
 #include <pulse/mainloop.h>
 #include <pulse/operation.h>
 #include <pulse/stream.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -27,6 +32,49 @@ constexpr auto kPatience = 2s;
 constexpr auto kAhead = 200ms;
 // How much must be handed on before a text starts to play.
 constexpr auto kStartWith = 20ms;
+
+// Where libpulse looks for the key the server may ask of its clients; a server started for the
+// user writes it there.
+bool userHasCookie()
+{
+    const QByteArray home = qgetenv("HOME");
+    QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    if (config.isEmpty())
+        config = home + "/.config";
+    return QFile::exists(QString::fromLocal8Bit(config + "/pulse/cookie"))
+        || QFile::exists(QString::fromLocal8Bit(home + "/.pulse-cookie"));
+}
+
+// Where there is no key, libpulse would make one and write it into the user's folder. It is
+// given a key in memory instead (a server that started would have written the real one; a
+// server that asks for none ignores it), open until the connection is made.
+class CookieInMemory {
+public:
+    CookieInMemory() : m_fd(memfd_create("cookie", MFD_CLOEXEC))
+    {
+        const char key[256] = {};
+        if (m_fd >= 0 && ::write(m_fd, key, sizeof key) != ssize_t(sizeof key)) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~CookieInMemory()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    CookieInMemory(const CookieInMemory&) = delete;
+    CookieInMemory& operator=(const CookieInMemory&) = delete;
+
+    bool giveTo(pa_context* context) const
+    {
+        const QByteArray path = "/proc/self/fd/" + QByteArray::number(m_fd);
+        return m_fd >= 0 && pa_context_load_cookie_from_file(context, path.constData()) == 0;
+    }
+
+private:
+    int m_fd;
+};
 
 class SoundServerSink final : public AudioSink {
 public:
@@ -42,9 +90,12 @@ public:
 
         m_loop = pa_mainloop_new();
         m_context = pa_context_new(pa_mainloop_get_api(m_loop), "Mr. Tumbo");
-        if (!m_context
+        std::optional<CookieInMemory> cookie;
+        if (m_context && !userHasCookie())
+            cookie.emplace();
+        if (!m_context || (cookie && !cookie->giveTo(m_context))
             || pa_context_connect(m_context, server.constData(), PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0
-            || !waitFor([this] { return contextState() != PA_CONTEXT_CONNECTING; })
+            || !waitFor([this] { return !PA_CONTEXT_IS_GOOD(contextState()) || contextState() == PA_CONTEXT_READY; })
             || contextState() != PA_CONTEXT_READY) {
             close();
             return false;

@@ -1,0 +1,118 @@
+#!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Mr. Tumbo authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The voice is heard on the desktop's sound server: a private PulseAudio daemon with a null
+# sink, in a runtime folder of the test's own, recorded from the sink's monitor. With no server,
+# the voice says there is no audio device, at once, and starts none.
+. "$(dirname "$0")/lib.sh"
+SAYTEXT=${SAYTEXT:?path of the saytext test program}
+
+# The user's folders and the runtime folder are the test's: nothing of the real session's is
+# seen or touched. libpulse's clients here (parecord) are told never to start a daemon.
+export HOME="$E2E_TMP/home" XDG_RUNTIME_DIR="$E2E_TMP/run" XDG_CONFIG_HOME="$E2E_TMP/home/.config"
+export PULSE_RUNTIME_PATH="$XDG_RUNTIME_DIR/pulse"
+mkdir -m 700 "$HOME" "$XDG_RUNTIME_DIR" "$E2E_TMP/server"
+# The daemon and the recorder keep what they write in a home of their own, so that the voice's
+# home can be seen to stay empty.
+# An array rather than a function: started in the background, a function would leave the daemon
+# a grandchild that the cleanup's kill does not reach.
+server_side=(env HOME="$E2E_TMP/server" XDG_CONFIG_HOME="$E2E_TMP/server/.config")
+printf 'autospawn = no\n' >"$E2E_TMP/client.conf"
+export PULSE_CLIENTCONFIG="$E2E_TMP/client.conf"
+RATE=22050
+
+start_sound_server() {
+    "${server_side[@]}" pulseaudio --daemonize=no -n --exit-idle-time=-1 --use-pid-file=no --disallow-exit \
+        --log-target=stderr --load="module-native-protocol-unix auth-anonymous=1" \
+        --load="module-null-sink sink_name=heard" >"$E2E_TMP/pulse.log" 2>&1 &
+    SERVER_PID=$!
+    E2E_PIDS="$E2E_PIDS $SERVER_PID"
+    for _ in $(seq 1 100); do
+        "${server_side[@]}" pactl info >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    fail "the sound server did not start: $(cat "$E2E_TMP/pulse.log")"
+}
+
+# Records what the null sink plays into $1 while the command after it runs.
+record_while() {
+    local file=$1 recorder
+    shift
+    "${server_side[@]}" parecord --latency-msec=20 -d heard.monitor --raw --format=s16le --rate=$RATE --channels=1 "$file" &
+    recorder=$!
+    E2E_PIDS="$E2E_PIDS $recorder"
+    sleep 0.5
+    "$@"
+    local status=$?
+    sleep 0.5
+    kill "$recorder"
+    wait "$recorder" 2>/dev/null
+    return $status
+}
+
+# The loudness of a recording: the root mean square of its samples, over full scale 32768.
+loudness() {
+    python3 -c '
+import array, math, sys
+samples = array.array("h", open(sys.argv[1], "rb").read())
+print(int(math.sqrt(sum(s * s for s in samples) / len(samples))) if samples else 0)' "$1"
+}
+
+# The pulseaudio daemons started for the runtime folder $1, whoever started them.
+daemons_for() {
+    local pid
+    for pid in $(pgrep -x pulseaudio); do
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "XDG_RUNTIME_DIR=$1" && echo "$pid"
+    done
+}
+
+note "no sound server (and the pulseaudio program installed, autospawn allowed)"
+# libpulse never starts a daemon for root: as root, the voice is tried as nobody, in folders of
+# nobody's own, for the check to mean something.
+nobody=()
+alone="$E2E_TMP/alone"
+mkdir -p "$alone/home" "$alone/run"
+chmod 700 "$alone/run"
+printf 'autospawn = yes\n' >"$alone/client.conf"
+if [ "$(id -u)" -eq 0 ]; then
+    chown -R nobody "$alone"
+    chmod 755 "$E2E_TMP"
+    nobody=(runuser -u nobody --)
+fi
+status=0
+"${nobody[@]}" env -u PULSE_RUNTIME_PATH HOME="$alone/home" XDG_RUNTIME_DIR="$alone/run" \
+    XDG_CONFIG_HOME="$alone/home/.config" PULSE_CLIENTCONFIG="$alone/client.conf" "$SAYTEXT" "UN LIBRO MALANDATO" 0 \
+    >"$E2E_TMP/say.out" 2>&1 || status=$?
+sleep 1
+spawned=$(daemons_for "$alone/run")
+if [ -n "$spawned" ]; then
+    kill $spawned
+    fail "a pulseaudio daemon was started"
+fi
+[ "$status" -eq 2 ] || fail "with no server: exit status $status, not 2 (no audio device): $(cat "$E2E_TMP/say.out")"
+[ -s "$E2E_TMP/say.out" ] && fail "with no server, printed: $(cat "$E2E_TMP/say.out")"
+made=$(find "$alone/home" "$alone/run" -mindepth 1)
+[ -z "$made" ] || fail "files were made: $made"
+note "no audio device, nothing started, nothing written"
+
+start_sound_server
+note "the sound server runs"
+
+record_while "$E2E_TMP/spoken.raw" "$SAYTEXT" "UN LIBRO MALANDATO" 2.5 >"$E2E_TMP/say.out" 2>&1 \
+    || fail "saytext ended with status $?: $(cat "$E2E_TMP/say.out")"
+[ -s "$E2E_TMP/say.out" ] && fail "saytext printed: $(cat "$E2E_TMP/say.out")"
+level=$(loudness "$E2E_TMP/spoken.raw")
+note "an item's name, recorded: loudness $level"
+[ "$level" -gt 200 ] || fail "the item's name was not heard (loudness $level)"
+
+record_while "$E2E_TMP/quiet.raw" sleep 2
+level=$(loudness "$E2E_TMP/quiet.raw")
+note "nothing said, recorded: loudness $level"
+[ "$level" -lt 20 ] || fail "the sink plays without a voice (loudness $level)"
+
+made=$(find "$HOME" -mindepth 1)
+[ -z "$made" ] || fail "files were made in the home folder: $made"
+note "the voice is heard"
