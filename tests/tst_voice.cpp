@@ -93,6 +93,20 @@ QToolButton* speakerButton(const DesignWindow& w)
 
 QString accessibleName(QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); }
 
+// Whether a screen reader walking down from `from` comes to `target`.
+bool inAccessibleTree(QAccessibleInterface* from, const QObject* target)
+{
+    if (!from)
+        return false;
+    if (from->object() == target)
+        return true;
+    for (int i = 0; i < from->childCount(); ++i) {
+        if (inAccessibleTree(from->child(i), target))
+            return true;
+    }
+    return false;
+}
+
 // The pointer comes to rest on a control, or leaves it.
 void enter(QWidget* w)
 {
@@ -590,8 +604,8 @@ void TestVoice::aFaultDisablesTheButton()
     QCOMPARE(log.calls, QStringList{u"start"_s});
 }
 
-// The speaker button is the last stop of the Tab key on every screen, and Return and Space
-// press it as they press the other buttons.
+// The speaker button is the last stop of the Tab key on every screen, Return and Space press it
+// as they press the other buttons, and a screen reader finds it in the window's tree.
 void TestVoice::theKeyboardReachesTheSpeakerLast_data()
 {
     QTest::addColumn<Screen>("screen");
@@ -641,6 +655,7 @@ void TestVoice::theKeyboardReachesTheSpeakerLast()
     QTest::keyClick(speaker, Qt::Key_Space);
     QVERIFY(!nav.voice().isOn());
     QCOMPARE(QAccessible::queryAccessibleInterface(speaker)->role(), QAccessible::Button);
+    QVERIFY2(inAccessibleTree(QAccessible::queryAccessibleInterface(&w), speaker), "a screen reader never finds the speaker");
 }
 
 // Square, as tall as the toolbar's buttons, its picture as large as theirs, at every zoom.

@@ -65,12 +65,6 @@ QString nameOf(QWidget* control)
     return face ? face->text(QAccessible::Name) : QString();
 }
 
-// A menu bar makes itself as tall as its corner widget's size hint.
-class SpeakerButton : public QToolButton {
-public:
-    QSize sizeHint() const override { return minimumSize() == maximumSize() ? minimumSize() : QToolButton::sizeHint(); }
-};
-
 // What the voice does on one screen; it lives and dies with the screen.
 class ScreenVoice : public QObject {
 public:
@@ -83,12 +77,14 @@ private:
     void say(const SpokenText& row);
     void onSpeakerClicked();
     void showState();
+    void placeOnMenuBar();
 
     QPointer<VoiceControl> m_voice;
     DesignWindow& m_screen;
     std::vector<SpokenText> m_texts;
     QToolButton* m_speaker = nullptr;
     bool m_speakerInToolBar = false;
+    QMenuBar* m_menuBar = nullptr;
     QShortcut* m_repeat = nullptr;
     QTimer* m_rest = nullptr;
     QPointer<QWidget> m_resting;
@@ -101,7 +97,7 @@ ScreenVoice::ScreenVoice(VoiceControl& voice, DesignWindow& screen, std::span<co
     , m_texts(texts.begin(), texts.end())
 {
     setObjectName(QStringLiteral("voice"));
-    m_speaker = new SpeakerButton;
+    m_speaker = new QToolButton;
     m_speaker->setObjectName(QStringLiteral("cmd_voce"));
     m_speaker->setAutoRaise(true);
     m_speaker->setContextMenuPolicy(Qt::PreventContextMenu);
@@ -109,14 +105,18 @@ ScreenVoice::ScreenVoice(VoiceControl& voice, DesignWindow& screen, std::span<co
         toolBar->addTrailingButton(m_speaker);
         m_speakerInToolBar = true;
     } else if (auto* menuBar = qobject_cast<QMenuBar*>(screen.menuWidget())) {
-        // As tall as the menu's title, so that the bar grows no taller and nothing below it moves.
+        // Over the right end of the menu bar, as tall as the menu's title, but the window's own:
+        // a screen reader sees no corner widget of a menu bar.
+        m_menuBar = menuBar;
         const int side = menuBar->actions().isEmpty() ? 16 : menuBar->actionGeometry(menuBar->actions().constFirst()).height();
+        m_speaker->setParent(&screen);
         m_speaker->setFocusPolicy(Qt::TabFocus);
         m_speaker->setToolButtonStyle(Qt::ToolButtonIconOnly);
         m_speaker->setIconSize(QSize(16, 16));
         m_speaker->setFixedSize(side, side);
         m_speaker->installEventFilter(this);
-        menuBar->setCornerWidget(m_speaker, Qt::TopRightCorner);
+        menuBar->installEventFilter(this);
+        placeOnMenuBar();
     }
     connect(m_speaker, &QToolButton::clicked, this, &ScreenVoice::onSpeakerClicked);
     connect(&voice, &VoiceControl::changed, this, &ScreenVoice::showState);
@@ -168,6 +168,13 @@ void ScreenVoice::showState()
     m_repeat->setEnabled(m_voice->isOn());
 }
 
+void ScreenVoice::placeOnMenuBar()
+{
+    const QRect bar = m_menuBar->geometry();
+    m_speaker->move(bar.right() + 1 - m_speaker->width(), bar.top() + (bar.height() - m_speaker->height()) / 2);
+    m_speaker->raise();
+}
+
 void ScreenVoice::onSpeakerClicked()
 {
     if (!m_voice)
@@ -190,6 +197,11 @@ void ScreenVoice::say(const SpokenText& row)
 
 bool ScreenVoice::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_menuBar) {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
+            placeOnMenuBar();
+        return false;
+    }
     switch (event->type()) {
     // Shown by the program, not again as the window comes back from being minimized.
     case QEvent::Show:

@@ -39,6 +39,7 @@ TREE = [
     (INDEX, "panel", "Riquadro del gioco"),
     (INDEX, "tool bar", "Comandi"),
     (INDEX, "push button", "ESCI"),
+    (INDEX, "push button", "Voce spenta"),
     (FRIENDS, "image", "Cassonetto della carta"),
     (FRIENDS, "image", "Campana del vetro"),
     (FRIENDS, "label", "Le PILE ESAURITE avvelenano l'acqua e il terreno. Non disperderle, ma portale a me, "
@@ -46,6 +47,7 @@ TREE = [
     (FRIENDS, "panel", "Riquadro della plastica"),
     (FRIENDS, "menu bar", "Menu"),
     (FRIENDS, "menu item", "FILE"),
+    (FRIENDS, "push button", "Voce spenta"),
     (GAME_SCREEN, "push button", "VIA"),
     (GAME_SCREEN, "push button", "Freccia su"),
     (GAME_SCREEN, "push button", "Freccia a destra"),
@@ -59,6 +61,7 @@ TREE = [
     (GAME_SCREEN, "table cell", "Riga 1, colonna 1"),
     (GAME_SCREEN, "tool bar", "Comandi"),
     (GAME_SCREEN, "push button", "REGOLE DEL GIOCO"),
+    (GAME_SCREEN, "push button", "Voce spenta"),
 ]
 
 PRAISES = [
