@@ -113,6 +113,37 @@ level=$(loudness "$E2E_TMP/quiet.raw")
 note "nothing said, recorded: loudness $level"
 [ "$level" -lt 20 ] || fail "the sink plays without a voice (loudness $level)"
 
-made=$(find "$HOME" -mindepth 1)
-[ -z "$made" ] || fail "files were made in the home folder: $made"
-note "the voice is heard"
+# The game itself: with --voce it sounds from the start, the index's greeting as the screen
+# opens, and on into a game started with VIA; without it, nothing is heard. (An item's name is
+# said when the marker picks the item up, which takes a route through the board.)
+INDEX="A che gioco giochiamo?"
+GAME="Mr.Tumbo & Duvozar"
+start_display
+play_until_the_game_starts() {
+    start_game "$@"
+    expect_only_window "$INDEX" >/dev/null
+    sleep 2
+    click_control "$(current_window)" 9840 3000 855 735   # cmd_gioco1
+    expect_only_window "$GAME" >/dev/null
+    click_control "$(current_window)" 9720 5760 1215 495  # VIA
+    sleep 2
+}
+for voice in --voce ""; do
+    record_while "$E2E_TMP/game.raw" play_until_the_game_starts $voice
+    level=$(loudness "$E2E_TMP/game.raw")
+    press "$(current_window)" alt+F4
+    expect_exit_ok >/dev/null
+    if [ -n "$voice" ]; then
+        [ "$level" -gt 200 ] || fail "with --voce, the game was not heard (loudness $level)"
+        note "with --voce, the game is heard: loudness $level"
+    else
+        [ "$level" -lt 20 ] || fail "without --voce, the game sounds (loudness $level)"
+        note "without --voce, silence: loudness $level"
+    fi
+done
+
+# The sound server's client library keeps its key and settings here, and would make them.
+for made in "$HOME/.config/pulse" "$HOME/.pulse" "$HOME/.pulse-cookie"; do
+    [ -e "$made" ] && fail "the voice made $made"
+done
+note "the voice is heard, and nothing of the sound server's is written"
