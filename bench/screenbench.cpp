@@ -11,6 +11,7 @@
 #include "app/startup.h"
 #include "bench/svgcount.h"
 #include "game/board.h"
+#include "game/gametexts.h"
 #include "game/gamescreen.h"
 #include "game/steptable.h"
 #include "screens/friendsscreen.h"
@@ -18,6 +19,7 @@
 #include "tests/gamescreenprobe.h"
 #include "tests/timertick.h"
 #include "ui/designlabel.h"
+#include "voice/espeakspeaker.h"
 
 #include <benchmark/benchmark.h>
 
@@ -134,6 +136,10 @@ private:
 
 EventWatch* g_watch = nullptr;
 
+// With --voice-speaking: the voice, and what it says during each measurement.
+std::unique_ptr<Speaker> g_voice;
+QString g_voiceText;
+
 // CPU time of this thread: against the wall clock it shows when a measurement waited for
 // something (the scheduler of a busy machine, a timer) rather than worked.
 double threadCpuSeconds()
@@ -166,6 +172,10 @@ Frame untilPainted(const std::function<void()>& action, const std::function<QWid
         loop.quit();
     });
 
+    // The voice starts on the longest text just before the action, as a click that shows a
+    // text would start it: its synthesis then runs beside the action.
+    if (g_voice)
+        g_voice->say(g_voiceText);
     const double cpuStart = threadCpuSeconds();
     const Clock::time_point start = Clock::now();
     action();
@@ -614,6 +624,8 @@ void parseOptions(int& argc, char** argv)
             g_runs = std::max(1, std::atoi(argv[i] + 7));
         else if (std::strncmp(argv[i], "--idle-seconds=", 15) == 0)
             g_idleMs = int(std::atof(argv[i] + 15) * 1000);
+        else if (std::strcmp(argv[i], "--voice-speaking") == 0)
+            g_voice = makeSpeaker();
         else
             argv[kept++] = argv[i];
     }
@@ -638,10 +650,19 @@ int main(int argc, char** argv)
     parseOptions(argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;
+    if (g_voice) {
+        if (g_voice->start() != VoiceFault::None) {
+            std::fprintf(stderr, "--voice-speaking: the voice cannot start here (no sound server?)\n");
+            return 2;
+        }
+        g_voiceText = QString::fromUtf8(gametext::kRulesHowTo) + QString::fromUtf8(gametext::kRulesBreak)
+            + QString::fromUtf8(gametext::kRulesHurry).arg(200);
+    }
     registerAll();
     TableReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     releaseAll();
+    g_voice.reset();
     benchmark::Shutdown();
     return reporter.failed() ? 1 : 0;
 }
