@@ -131,7 +131,7 @@ done
 settle
 
 # The last run ends as the others did.
-press "$window" alt+F4
+close_window "$window"
 expect_exit_ok >/dev/null
 note "$total actions in $bursts bursts over $runs runs, all ended with status 0 and printed nothing;" \
     "bursts began on the index ${seen[$INDEX]:-0}, the game ${seen[$GAME]:-0}, the friends ${seen[$FRIENDS]:-0} times"

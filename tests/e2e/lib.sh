@@ -90,6 +90,20 @@ start_game() {
 # has no window state to lose, and later Qt versions log it as debug information only.
 QT_XCB_POPUP_RACE='qt.qpa.xcb: internal error:  void QXcbWindow::setNetWmStateOnUnmappedWindow() called on mapped window'
 
+# Closes window $1 as a child would from the keyboard: alt+F4, which the window manager turns
+# into a close request. Twice under ctest --parallel openbox let the keys pass without closing
+# (the game idle, its window still there): while the window stays, the keys are pressed again.
+close_window() {
+    for _ in 1 2 3; do
+        press "$1" alt+F4
+        for _ in $(seq 1 50); do
+            xwininfo -id "$1" >/dev/null 2>&1 || return 0
+            sleep 0.1
+        done
+    done
+    fail "window $1 did not close on alt+F4"
+}
+
 # Waits for the game to end and checks it ended with status 0 and printed nothing. Where the
 # game runs under another program (strace), that program's pid is given: its status is the game's.
 expect_exit_ok() {
@@ -98,7 +112,7 @@ expect_exit_ok() {
         kill -0 "$GAME_PID" 2>/dev/null || break
         sleep 0.1
     done
-    kill -0 "$GAME_PID" 2>/dev/null && fail "the game did not end"
+    kill -0 "$GAME_PID" 2>/dev/null && fail "the game did not end: $(ps -o stat=,etime=,wchan= -p "$GAME_PID"), windows: $(xdotool search --pid "$GAME_PID" 2>/dev/null | tr '\n' ' ')"
     wait "$parent" || status=$?
     [ "$status" -eq 0 ] || fail "exit status $status, having printed: $(cat "$E2E_TMP/game.out" "$E2E_TMP/game.err")"
     local printed

@@ -32,7 +32,7 @@ for screen in index game friends; do
         game) click_control "$(current_window)" 9840 3000 855 735; expect_only_window "$GAME" ;;
         friends) click_control "$(current_window)" 9840 4440 975 975; expect_only_window "$FRIENDS" ;;
     esac
-    press "$(current_window)" alt+F4                    # openbox: close the active window
+    close_window "$(current_window)"                     # openbox: close the active window
     expect_exit_ok
     note "closing the $screen screen ended the program"
 done

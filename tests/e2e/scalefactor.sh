@@ -39,7 +39,7 @@ for row in "${cases[@]}"; do
     [ -n "$unscaled" ] || unscaled=$width
     [ "$width" -eq $((unscaled * scale)) ] ||
         fail "$what: the restored index is ${width:-no} pixels wide, expected $((unscaled * scale))"
-    press "$WINDOW" alt+F4
+    close_window "$WINDOW"
     for _ in $(seq 1 100); do
         kill -0 "$GAME_PID" 2>/dev/null || break
         sleep 0.1

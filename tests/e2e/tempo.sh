@@ -85,7 +85,7 @@ for row in "${good[@]}"; do
     what="${args:-no option}${preset:+, preset $preset}"
     start_game "${words[@]}"
     expect_only_window "$INDEX" >/dev/null
-    press "$WINDOW" alt+F4
+    close_window "$WINDOW"
     for _ in $(seq 1 100); do
         kill -0 "$GAME_PID" 2>/dev/null || break
         sleep 0.1
@@ -128,5 +128,5 @@ done
 [ -n "$fresh" ] && [ "$fresh" != "$game" ] || fail "no RICOMINCIA $((SECONDS - started)) seconds after VIA"
 note "the time ran out after $((SECONDS - started)) seconds (at most): RICOMINCIA opened a fresh game"
 expect_only_window "$GAME"
-press "$(current_window)" alt+F4
+close_window "$(current_window)"
 expect_exit_ok

@@ -131,7 +131,7 @@ play_until_the_game_starts() {
 for voice in --voce ""; do
     record_while "$E2E_TMP/game.raw" play_until_the_game_starts $voice
     level=$(loudness "$E2E_TMP/game.raw")
-    press "$(current_window)" alt+F4
+    close_window "$(current_window)"
     expect_exit_ok >/dev/null
     if [ -n "$voice" ]; then
         [ "$level" -gt 200 ] || fail "with --voce, the game was not heard (loudness $level)"
