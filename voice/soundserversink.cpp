@@ -7,10 +7,7 @@
 #include <QByteArray>
 #include <QFile>
 
-#include <pulse/context.h>
-#include <pulse/mainloop.h>
-#include <pulse/operation.h>
-#include <pulse/stream.h>
+#include "voice/voicelibraries.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -66,10 +63,10 @@ public:
     CookieInMemory(const CookieInMemory&) = delete;
     CookieInMemory& operator=(const CookieInMemory&) = delete;
 
-    bool giveTo(pa_context* context) const
+    bool giveTo(const PulseLibrary& pa, pa_context* context) const
     {
         const QByteArray path = "/proc/self/fd/" + QByteArray::number(m_fd);
-        return m_fd >= 0 && pa_context_load_cookie_from_file(context, path.constData()) == 0;
+        return m_fd >= 0 && pa.pa_context_load_cookie_from_file(context, path.constData()) == 0;
     }
 
 private:
@@ -84,17 +81,18 @@ public:
     {
         close();
         const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-        if (runtime.isEmpty())
+        m_pa = pulseLibrary();
+        if (runtime.isEmpty() || !m_pa)
             return false;
         const QByteArray server = "unix:" + runtime + "/pulse/native";
 
-        m_loop = pa_mainloop_new();
-        m_context = pa_context_new(pa_mainloop_get_api(m_loop), "Mr. Tumbo");
+        m_loop = m_pa->pa_mainloop_new();
+        m_context = m_pa->pa_context_new(m_pa->pa_mainloop_get_api(m_loop), "Mr. Tumbo");
         std::optional<CookieInMemory> cookie;
         if (m_context && !userHasCookie())
             cookie.emplace();
-        if (!m_context || (cookie && !cookie->giveTo(m_context))
-            || pa_context_connect(m_context, server.constData(), PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0
+        if (!m_context || (cookie && !cookie->giveTo(*m_pa, m_context))
+            || m_pa->pa_context_connect(m_context, server.constData(), PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0
             || !waitFor([this] { return !PA_CONTEXT_IS_GOOD(contextState()) || contextState() == PA_CONTEXT_READY; })
             || contextState() != PA_CONTEXT_READY) {
             close();
@@ -109,10 +107,10 @@ public:
         buffer.prebuf = bytesFor(kStartWith);
         buffer.minreq = std::uint32_t(-1);
         buffer.fragsize = std::uint32_t(-1);
-        m_stream = pa_stream_new(m_context, "Voce", &spec, nullptr);
+        m_stream = m_pa->pa_stream_new(m_context, "Voce", &spec, nullptr);
         if (!m_stream
-            || pa_stream_connect_playback(m_stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0
-            || !waitFor([this] { return pa_stream_get_state(m_stream) != PA_STREAM_CREATING; })
+            || m_pa->pa_stream_connect_playback(m_stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0
+            || !waitFor([this] { return m_pa->pa_stream_get_state(m_stream) != PA_STREAM_CREATING; })
             || !healthy()) {
             close();
             return false;
@@ -127,35 +125,35 @@ public:
         while (left > 0) {
             if (!healthy())
                 return fail();
-            std::size_t room = pa_stream_writable_size(m_stream);
+            std::size_t room = m_pa->pa_stream_writable_size(m_stream);
             if (room == std::size_t(-1))
                 return fail();
             if (room == 0) {
                 // Waits until the server has played enough to take more.
-                if (!waitFor([this] { return !healthy() || pa_stream_writable_size(m_stream) > 0; }))
+                if (!waitFor([this] { return !healthy() || m_pa->pa_stream_writable_size(m_stream) > 0; }))
                     return fail();
                 continue;
             }
             const std::size_t now = std::min(left, room) & ~std::size_t(1);
-            if (now == 0 || pa_stream_write(m_stream, bytes, now, nullptr, 0, PA_SEEK_RELATIVE) < 0)
+            if (now == 0 || m_pa->pa_stream_write(m_stream, bytes, now, nullptr, 0, PA_SEEK_RELATIVE) < 0)
                 return fail();
             bytes += now;
             left -= now;
         }
-        pa_mainloop_iterate(m_loop, 0, nullptr);
+        m_pa->pa_mainloop_iterate(m_loop, 0, nullptr);
         return healthy() || fail();
     }
 
     void discard() override
     {
         if (healthy())
-            complete(pa_stream_flush(m_stream, nullptr, nullptr));
+            complete(m_pa->pa_stream_flush(m_stream, nullptr, nullptr));
     }
 
     void finishText() override
     {
         if (healthy())
-            complete(pa_stream_trigger(m_stream, nullptr, nullptr));
+            complete(m_pa->pa_stream_trigger(m_stream, nullptr, nullptr));
     }
 
 private:
@@ -164,11 +162,11 @@ private:
         return std::uint32_t(m_bytesPerSecond * time.count() / 1000) & ~1U;
     }
 
-    pa_context_state_t contextState() const { return pa_context_get_state(m_context); }
+    pa_context_state_t contextState() const { return m_pa->pa_context_get_state(m_context); }
 
     bool healthy() const
     {
-        return m_stream && contextState() == PA_CONTEXT_READY && pa_stream_get_state(m_stream) == PA_STREAM_READY;
+        return m_stream && contextState() == PA_CONTEXT_READY && m_pa->pa_stream_get_state(m_stream) == PA_STREAM_READY;
     }
 
     // Runs the server's conversation until `done` holds; false where the server fails or
@@ -181,8 +179,8 @@ private:
             const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now());
             if (left <= 0us)
                 return false;
-            if (pa_mainloop_prepare(m_loop, int(left.count())) < 0 || pa_mainloop_poll(m_loop) < 0
-                || pa_mainloop_dispatch(m_loop) < 0)
+            if (m_pa->pa_mainloop_prepare(m_loop, int(left.count())) < 0 || m_pa->pa_mainloop_poll(m_loop) < 0
+                || m_pa->pa_mainloop_dispatch(m_loop) < 0)
                 return false;
         }
         return true;
@@ -193,8 +191,8 @@ private:
     {
         if (!operation)
             return;
-        waitFor([&] { return pa_operation_get_state(operation) != PA_OPERATION_RUNNING; });
-        pa_operation_unref(operation);
+        waitFor([&] { return m_pa->pa_operation_get_state(operation) != PA_OPERATION_RUNNING; });
+        m_pa->pa_operation_unref(operation);
     }
 
     bool fail()
@@ -206,21 +204,22 @@ private:
     void close()
     {
         if (m_stream) {
-            pa_stream_disconnect(m_stream);
-            pa_stream_unref(m_stream);
+            m_pa->pa_stream_disconnect(m_stream);
+            m_pa->pa_stream_unref(m_stream);
             m_stream = nullptr;
         }
         if (m_context) {
-            pa_context_disconnect(m_context);
-            pa_context_unref(m_context);
+            m_pa->pa_context_disconnect(m_context);
+            m_pa->pa_context_unref(m_context);
             m_context = nullptr;
         }
         if (m_loop) {
-            pa_mainloop_free(m_loop);
+            m_pa->pa_mainloop_free(m_loop);
             m_loop = nullptr;
         }
     }
 
+    const PulseLibrary* m_pa = nullptr;
     pa_mainloop* m_loop = nullptr;
     pa_context* m_context = nullptr;
     pa_stream* m_stream = nullptr;

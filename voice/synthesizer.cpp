@@ -4,8 +4,7 @@
 
 #include "voice/synthesizer.h"
 
-#include <espeak-ng/espeak_ng.h>
-#include <espeak-ng/speak_lib.h>
+#include "voice/voicelibraries.h"
 
 #include <memory>
 #include <mutex>
@@ -14,7 +13,8 @@
 // output it is asked for: libpcaudio then connects to the sound server and, where the desktop
 // allows it, starts a PulseAudio daemon. The game plays the sound itself and never lets
 // espeak-ng near a device: this definition, in the executable, is the one the library gets,
-// and with no device espeak-ng only synthesises.
+// and with no device espeak-ng only synthesises. (The executable exports it for the library,
+// which is loaded later.)
 extern "C" struct audio_object* create_audio_device_object(const char*, const char*, const char*)
 {
     return nullptr;
@@ -54,8 +54,8 @@ int handOnSamples(short* samples, int count, espeak_EVENT* events)
 
 class EspeakSynthesizer final : public SpeechSynthesizer {
 public:
-    explicit EspeakSynthesizer(int sampleRate) : m_sampleRate(sampleRate) {}
-    ~EspeakSynthesizer() override { espeak_Terminate(); }
+    EspeakSynthesizer(const EspeakLibrary& espeak, int sampleRate) : m_espeak(espeak), m_sampleRate(sampleRate) {}
+    ~EspeakSynthesizer() override { m_espeak.espeak_Terminate(); }
 
     int sampleRate() const override { return m_sampleRate; }
 
@@ -64,13 +64,14 @@ public:
         const std::lock_guard turn(m_turn);
         Synthesis synthesis{&handOn};
         const QByteArray utf8 = text.toUtf8();
-        const espeak_ERROR result = espeak_Synth(utf8.constData(), std::size_t(utf8.size()) + 1, 0,
+        const espeak_ERROR result = m_espeak.espeak_Synth(utf8.constData(), std::size_t(utf8.size()) + 1, 0,
                                                  POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &synthesis);
         return result == EE_OK && !synthesis.stopped;
     }
     using SpeechSynthesizer::synthesize;
 
 private:
+    const EspeakLibrary& m_espeak;
     std::mutex m_turn;
     int m_sampleRate;
 };
@@ -82,21 +83,24 @@ struct TheSynthesizer {
 
 TheSynthesizer initialise()
 {
+    const EspeakLibrary* espeak = espeakLibrary();
+    if (!espeak)
+        return {nullptr, SynthesizerFault::NoItalianVoice};
     // The library's own calls, not espeak_Initialize: that one prints a missing data folder's
     // error, and unless told otherwise ends the whole program with it.
-    espeak_ng_InitializePath(nullptr);
+    espeak->espeak_ng_InitializePath(nullptr);
     espeak_ng_ERROR_CONTEXT context = nullptr;
-    const espeak_ng_STATUS status = espeak_ng_Initialize(&context);
-    espeak_ng_ClearErrorContext(&context);
+    const espeak_ng_STATUS status = espeak->espeak_ng_Initialize(&context);
+    espeak->espeak_ng_ClearErrorContext(&context);
     if (status != ENS_OK)
         return {nullptr, SynthesizerFault::NoItalianVoice};
-    if (espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) != ENS_OK
-        || espeak_SetVoiceByName("it") != EE_OK || espeak_ng_GetSampleRate() <= 0) {
-        espeak_Terminate();
+    if (espeak->espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) != ENS_OK
+        || espeak->espeak_SetVoiceByName("it") != EE_OK || espeak->espeak_ng_GetSampleRate() <= 0) {
+        espeak->espeak_Terminate();
         return {nullptr, SynthesizerFault::NoItalianVoice};
     }
-    espeak_SetSynthCallback(handOnSamples);
-    return {std::make_unique<EspeakSynthesizer>(espeak_ng_GetSampleRate()), SynthesizerFault::None};
+    espeak->espeak_SetSynthCallback(handOnSamples);
+    return {std::make_unique<EspeakSynthesizer>(*espeak, espeak->espeak_ng_GetSampleRate()), SynthesizerFault::None};
 }
 
 } // namespace

@@ -38,7 +38,7 @@ enum class SynthesizerFault { None, NoItalianVoice };
 // The Italian voice of espeak-ng, in this process. The library keeps one state for the whole
 // process and hung when initialised a second time, so there is one such synthesizer, made by
 // the first call and kept until the program ends; later calls give the same one, or null with
-// the same fault. Its library is loaded with the program but initialised only here: call this
-// when the voice is first turned on, never at start-up. Null, with the reason in `fault`, where
-// the voice data are missing. Synthesis from several threads takes turns.
+// the same fault. Its library is loaded and initialised only here: call this when the voice is
+// first turned on, never at start-up. Null, with the reason in `fault`, where
+// the library or the voice data are missing. Synthesis from several threads takes turns.
 SpeechSynthesizer* italianSynthesizer(SynthesizerFault* fault = nullptr);

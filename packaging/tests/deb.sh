@@ -34,7 +34,7 @@ depends=$(field Depends)
 note "Depends: $depends"
 names=$(tr ',' '\n' <<<"$depends" | sed 's/(.*)//; s/|.*//; s/ //g')
 for want in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libc6 libstdc++6 \
-            qt6-qpa-plugins fonts-comic-neue fonts-comfortaa; do
+            qt6-qpa-plugins fonts-comic-neue fonts-comfortaa libespeak-ng1 espeak-ng-data libpulse0; do
     grep -qx "$want" <<<"$names" || fail "Depends lacks $want"
 done
 [ "$(sort <<<"$names" | uniq -d)" = "" ] || fail "Depends names a package twice"
