@@ -142,6 +142,19 @@ for voice in --voce ""; do
     fi
 done
 
+# The server goes away in the middle of a text: the voice goes silent for the rest, the texts
+# after it are harmless, and nothing is printed.
+rules="Quando premi il pulsante VIA si attivano i pulsanti con le frecce e sul campo di gioco compare un rifiuto."
+status=0
+"$SAYTEXT" "$rules" 1 "UN LIBRO MALANDATO" 1 - 0.2 "$rules" 1 >"$E2E_TMP/say.out" 2>&1 &
+speaking=$!
+sleep 0.7
+kill -KILL "$SERVER_PID"
+wait "$speaking" || status=$?
+[ "$status" -eq 0 ] || fail "with the server gone mid-sentence: exit status $status"
+[ -s "$E2E_TMP/say.out" ] && fail "with the server gone mid-sentence, printed: $(cat "$E2E_TMP/say.out")"
+note "the server gone in the middle of a text: silence, status 0, nothing printed"
+
 # The sound server's client library keeps its key and settings here, and would make them.
 for made in "$HOME/.config/pulse" "$HOME/.pulse" "$HOME/.pulse-cookie"; do
     [ -e "$made" ] && fail "the voice made $made"
