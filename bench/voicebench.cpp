@@ -12,6 +12,7 @@
 #include "voice/soundserversink.h"
 #include "voice/speechreading.h"
 #include "voice/synthesizer.h"
+#include "voice/voicelibraries.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -124,13 +125,19 @@ int main(int argc, char** argv)
         {"the rules", rules},
     };
 
+    const long peakOff = peakKiB();
+    // The libraries, loaded as the voice's first turn-on loads them.
+    const Clock::time_point beforeLoading = Clock::now();
+    const bool loaded = pulseLibrary() && espeakLibrary();
+    std::printf("Loading libpulse and libespeak-ng%s: %.2f ms.\n", loaded ? "" : " failed",
+                std::chrono::duration<double, std::milli>(Clock::now() - beforeLoading).count());
+
     // The sink alone, opened and closed: where no server runs, the time the voice takes to say so.
     const Clock::time_point beforeOpen = Clock::now();
     const bool opens = makeSoundServerSink()->open(22050);
     std::printf("The sound server's sink %s in %.2f ms.\n\n", opens ? "opened and closed" : "failed to open",
                 std::chrono::duration<double, std::milli>(Clock::now() - beforeOpen).count());
 
-    const long peakOff = peakKiB();
     auto timing = std::make_unique<TimingSink>(makeSoundServerSink());
     TimingSink& sink = *timing;
     const Clock::time_point beforeStart = Clock::now();
@@ -166,7 +173,8 @@ int main(int argc, char** argv)
         std::printf("| %s | %lld | %.2f | %.2f | %d | %.1f |\n", t.what, static_cast<long long>(t.text.size()),
                     median(ms), *std::max_element(ms.begin(), ms.end()), rounds, median(whole));
     }
-    std::printf("\nStarting the voice (espeak-ng, its Italian voice, the connection to the server): %.1f ms.\n", startMs);
+    std::printf("\nStarting the voice (espeak-ng and its Italian voice initialised, the connection to the server): %.1f ms.\n",
+                startMs);
     std::printf("Peak resident memory: %.1f MiB before the voice, %.1f MiB with it: + %.1f MiB.\n", peakOff / 1024.0,
                 peakKiB() / 1024.0, (peakKiB() - peakOff) / 1024.0);
     return 0;
