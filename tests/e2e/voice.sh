@@ -142,6 +142,57 @@ for voice in --voce ""; do
     fi
 done
 
+# With the voice on, the only new connection is the sound server's socket; nothing is written
+# (the key handed to libpulse is a file in memory, opened through /proc/self/fd) and nothing
+# started. A visit to the game under strace, as e2e_nowrites makes without the voice, in a
+# home of its own where no run before has left anything.
+mkdir -m 700 "$E2E_TMP/home-traced"
+HOME="$E2E_TMP/home-traced" XDG_CONFIG_HOME="$E2E_TMP/home-traced/.config" \
+    strace -ff -qq -s 1024 -e trace=%file,%network,%process -o "$E2E_TMP/trace" "$MRTUMBO" --voce \
+    >"$E2E_TMP/game.out" 2>"$E2E_TMP/game.err" &
+STRACE_PID=$!
+GAME_PID=""
+for _ in $(seq 1 100); do
+    GAME_PID=$(pgrep -P "$STRACE_PID" | head -n 1)
+    [ -n "$GAME_PID" ] && break
+    sleep 0.1
+done
+[ -n "$GAME_PID" ] || fail "the game did not start under strace"
+expect_only_window "$INDEX" >/dev/null
+sleep 1
+click_control "$(current_window)" 9840 3000 855 735   # cmd_gioco1
+expect_only_window "$GAME" >/dev/null
+click_control "$(current_window)" 9720 5760 1215 495  # VIA
+sleep 1
+press "$(current_window)" alt+F4
+expect_exit_ok "$STRACE_PID" >/dev/null
+trace=$E2E_TMP/trace.all
+cat "$E2E_TMP"/trace.[0-9]* >"$trace"
+display=${DISPLAY#:}
+display=${display%%.*}
+x_socket="@?\"/tmp/\\.X11-unix/X$display\""
+sound_socket="\"$XDG_RUNTIME_DIR/pulse/native\""
+grep -Eq "^connect\([0-9]+, \{sa_family=AF_UNIX, sun_path=$sound_socket\}.*= 0$" "$trace" ||
+    fail "the trace shows no connection to the sound server"
+ok='= [0-9]+( <.*>)?$'
+findings=$(
+    {
+        grep -E "^(open|openat|openat2)\(.*(O_WRONLY|O_RDWR|O_CREAT|O_TRUNC).*$ok" "$trace" |
+            grep -Ev '^openat\(AT_FDCWD, "/proc/self/fd/[0-9]+", '
+        grep -E "^(creat|mkdir|mkdirat|rename|renameat|renameat2|unlink|unlinkat|rmdir|link|linkat|symlink|symlinkat|mknod|mknodat|truncate|chmod|fchmodat|chown|lchown|fchownat|utime|utimes|utimensat)\(.*$ok" "$trace"
+    } | grep -Ev '"/dev/'
+    grep -E "^socket\(" "$trace" | grep -v "^socket(AF_UNIX,"
+    grep -E "^(connect|bind|sendto|sendmsg)\(.*sa_family=" "$trace" |
+        grep -Ev "^connect\([0-9]+, \{sa_family=AF_UNIX, sun_path=($x_socket|$sound_socket)\}"
+    grep -E "^(execve|execveat|vfork)\(" "$trace" | grep -Fv "execve(\"$MRTUMBO\","
+    grep -E "^(fork|clone|clone3)\(" "$trace" | grep -v "CLONE_THREAD"
+)
+if [ -n "$findings" ]; then
+    echo "$findings" | head -n 40 >&2
+    fail "with the voice on, the program wrote, connected or started something (trace lines above)"
+fi
+note "with the voice on: no writes, no process, no socket but the display's and the sound server's"
+
 # The server goes away in the middle of a text: the voice goes silent for the rest, the texts
 # after it are harmless, and nothing is printed.
 rules="Quando premi il pulsante VIA si attivano i pulsanti con le frecce e sul campo di gioco compare un rifiuto."
@@ -149,7 +200,7 @@ status=0
 "$SAYTEXT" "$rules" 1 "UN LIBRO MALANDATO" 1 - 0.2 "$rules" 1 >"$E2E_TMP/say.out" 2>&1 &
 speaking=$!
 sleep 0.7
-kill -KILL "$SERVER_PID"
+{ kill -KILL "$SERVER_PID" && wait "$SERVER_PID"; } 2>/dev/null
 wait "$speaking" || status=$?
 [ "$status" -eq 0 ] || fail "with the server gone mid-sentence: exit status $status"
 [ -s "$E2E_TMP/say.out" ] && fail "with the server gone mid-sentence, printed: $(cat "$E2E_TMP/say.out")"
