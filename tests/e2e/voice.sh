@@ -142,6 +142,24 @@ for voice in --voce ""; do
     fi
 done
 
+# With the voice off, nothing of it is loaded: none of its libraries or data is opened.
+strace -f -qq -e trace=%file -o "$E2E_TMP/trace.off" "$MRTUMBO" >"$E2E_TMP/game.out" 2>"$E2E_TMP/game.err" &
+STRACE_PID=$!
+GAME_PID=""
+for _ in $(seq 1 100); do
+    GAME_PID=$(pgrep -P "$STRACE_PID" | head -n 1)
+    [ -n "$GAME_PID" ] && break
+    sleep 0.1
+done
+[ -n "$GAME_PID" ] || fail "the game did not start under strace"
+expect_only_window "$INDEX" >/dev/null
+press "$(current_window)" alt+F4
+expect_exit_ok "$STRACE_PID" >/dev/null
+grep -q 'libQt6Widgets' "$E2E_TMP/trace.off" || fail "the trace shows no library opened: is strace working?"
+loaded=$(grep -E 'espeak|pulse|pcaudio' "$E2E_TMP/trace.off")
+[ -z "$loaded" ] || fail "with the voice off, the voice's files were opened: $loaded"
+note "with the voice off, none of the voice's libraries or data is opened"
+
 # With the voice on, the only new connection is the sound server's socket; nothing is written
 # (the key handed to libpulse is a file in memory, opened through /proc/self/fd) and nothing
 # started. A visit to the game under strace, as e2e_nowrites makes without the voice, in a
