@@ -142,8 +142,11 @@ for voice in --voce ""; do
     fi
 done
 
+# LeakSanitizer cannot work under ptrace; the sanitized run checks leaks in the other tests.
+traced=(env ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace)
+
 # With the voice off, nothing of it is loaded: none of its libraries or data is opened.
-strace -f -qq -e trace=%file -o "$E2E_TMP/trace.off" "$MRTUMBO" >"$E2E_TMP/game.out" 2>"$E2E_TMP/game.err" &
+"${traced[@]}" -f -qq -e trace=%file -o "$E2E_TMP/trace.off" "$MRTUMBO" >"$E2E_TMP/game.out" 2>"$E2E_TMP/game.err" &
 STRACE_PID=$!
 GAME_PID=""
 for _ in $(seq 1 100); do
@@ -166,7 +169,7 @@ note "with the voice off, none of the voice's libraries or data is opened"
 # home of its own where no run before has left anything.
 mkdir -m 700 "$E2E_TMP/home-traced"
 HOME="$E2E_TMP/home-traced" XDG_CONFIG_HOME="$E2E_TMP/home-traced/.config" \
-    strace -ff -qq -s 1024 -e trace=%file,%network,%process -o "$E2E_TMP/trace" "$MRTUMBO" --voce \
+    "${traced[@]}" -ff -qq -s 1024 -e trace=%file,%network,%process -o "$E2E_TMP/trace" "$MRTUMBO" --voce \
     >"$E2E_TMP/game.out" 2>"$E2E_TMP/game.err" &
 STRACE_PID=$!
 GAME_PID=""
