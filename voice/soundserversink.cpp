@@ -99,7 +99,7 @@ public:
             return false;
         }
 
-        const pa_sample_spec spec{PA_SAMPLE_S16LE, std::uint32_t(sampleRate), 1};
+        const pa_sample_spec format{PA_SAMPLE_S16LE, std::uint32_t(sampleRate), 1};
         m_bytesPerSecond = std::uint32_t(sampleRate) * 2;
         pa_buffer_attr buffer{};
         buffer.maxlength = std::uint32_t(-1);
@@ -107,7 +107,7 @@ public:
         buffer.prebuf = bytesFor(kStartWith);
         buffer.minreq = std::uint32_t(-1);
         buffer.fragsize = std::uint32_t(-1);
-        m_stream = m_pa->pa_stream_new(m_context, "Voce", &spec, nullptr);
+        m_stream = m_pa->pa_stream_new(m_context, "Voce", &format, nullptr);
         if (!m_stream
             || m_pa->pa_stream_connect_playback(m_stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0
             || !waitFor([this] { return m_pa->pa_stream_get_state(m_stream) != PA_STREAM_CREATING; })
