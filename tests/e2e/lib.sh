@@ -90,6 +90,25 @@ start_game() {
 # has no window state to lose, and later Qt versions log it as debug information only.
 QT_XCB_POPUP_RACE='qt.qpa.xcb: internal error:  void QXcbWindow::setNetWmStateOnUnmappedWindow() called on mapped window'
 
+# Starts the game under strace in the background: strace's options, then --, then the game's.
+# Its pid goes to GAME_PID and strace's to STRACE_PID, whose status expect_exit_ok then takes.
+# LeakSanitizer cannot work under ptrace; the sanitized run checks leaks in the other tests.
+start_traced_game() {
+    local options=()
+    while [ "$1" != -- ]; do options+=("$1"); shift; done
+    shift
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace "${options[@]}" "$MRTUMBO" "$@" \
+        >"$E2E_TMP/game.out" 2>"$E2E_TMP/game.err" &
+    STRACE_PID=$!
+    GAME_PID=""
+    for _ in $(seq 1 100); do
+        GAME_PID=$(pgrep -P "$STRACE_PID" | head -n 1)
+        [ -n "$GAME_PID" ] && break
+        sleep 0.1
+    done
+    [ -n "$GAME_PID" ] || fail "the game did not start under strace"
+}
+
 # Closes window $1 as a child would from the keyboard: alt+F4, which the window manager turns
 # into a close request. Twice under ctest --parallel openbox let the keys pass without closing
 # (the game idle, its window still there): while the window stays, the keys are pressed again.

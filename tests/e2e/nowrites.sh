@@ -21,20 +21,8 @@ export XDG_RUNTIME_DIR=$E2E_TMP/runtime HOME=$E2E_TMP/home
 unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME
 # No session bus, as on a machine where no desktop session runs one: the program must not start one.
 unset DBUS_SESSION_BUS_ADDRESS
-# LeakSanitizer cannot work under ptrace; the sanitized run checks leaks in the other tests.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-
 # One trace file per process and thread, so that no call is split across lines.
-strace -ff -qq -s 1024 -e trace=%file,%network -o "$E2E_TMP/trace" "$MRTUMBO" \
-    >"$E2E_TMP/game.out" 2>"$E2E_TMP/game.err" &
-STRACE_PID=$!
-GAME_PID=""
-for _ in $(seq 1 100); do
-    GAME_PID=$(pgrep -P "$STRACE_PID" | head -n 1)
-    [ -n "$GAME_PID" ] && break
-    sleep 0.1
-done
-[ -n "$GAME_PID" ] || fail "the game did not start under strace"
+start_traced_game -ff -qq -s 1024 -e trace=%file,%network -o "$E2E_TMP/trace" --
 
 INDEX="A che gioco giochiamo?"
 GAME="Mr.Tumbo & Duvozar"

@@ -113,50 +113,45 @@ level=$(loudness "$E2E_TMP/quiet.raw")
 note "nothing said, recorded: loudness $level"
 [ "$level" -lt 20 ] || fail "the sink plays without a voice (loudness $level)"
 
-# The game itself: with --voce it sounds from the start, the index's greeting as the screen
-# opens, and on into a game started with VIA; without it, nothing is heard. (An item's name is
-# said when the marker picks the item up, which takes a route through the board.)
+# The game itself: with --voce, the first item's name is heard when the smile picks it up;
+# without it, nothing is heard. The recording starts once the game has begun and whatever the
+# index said has been stopped by the move, so what it hears is the item's name alone.
 INDEX="A che gioco giochiamo?"
 GAME="Mr.Tumbo & Duvozar"
 start_display
-play_until_the_game_starts() {
-    start_game "$@"
-    expect_only_window "$INDEX" >/dev/null
-    sleep 2
-    click_control "$(current_window)" 9840 3000 855 735   # cmd_gioco1
-    expect_only_window "$GAME" >/dev/null
-    click_control "$(current_window)" 9720 5760 1215 495  # VIA
+first=${STEPS%%:*}
+pick_up_the_first_item() {
+    # The arrows to the first item, then the key that presses PRENDI, which has the focus.
+    press "$(current_window)" --delay 20 $(path 0 "$first") space
     sleep 2
 }
 for voice in --voce ""; do
-    record_while "$E2E_TMP/game.raw" play_until_the_game_starts $voice
+    start_game $voice
+    expect_only_window "$INDEX" >/dev/null
+    click_control "$(current_window)" 9840 3000 855 735   # cmd_gioco1
+    expect_only_window "$GAME" >/dev/null
+    # The pointer off the arrows, on the board: resting on a picture button would say its name.
+    read -r x y <<<"$(screen_point "$(current_window)" 1080 1080)"
+    xdotool mousemove "$x" "$y"
+    press "$(current_window)" space                       # VIA, which has the focus
+    sleep 1
+    record_while "$E2E_TMP/game.raw" pick_up_the_first_item
     level=$(loudness "$E2E_TMP/game.raw")
     close_window "$(current_window)"
     expect_exit_ok >/dev/null
     if [ -n "$voice" ]; then
-        [ "$level" -gt 200 ] || fail "with --voce, the game was not heard (loudness $level)"
-        note "with --voce, the game is heard: loudness $level"
+        [ "$level" -gt 200 ] || fail "with --voce, the first item's name was not heard (loudness $level)"
+        note "with --voce, the first item's name is heard: loudness $level"
     else
         [ "$level" -lt 20 ] || fail "without --voce, the game sounds (loudness $level)"
         note "without --voce, silence: loudness $level"
     fi
 done
 
-# LeakSanitizer cannot work under ptrace; the sanitized run checks leaks in the other tests.
-traced=(env ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace)
-
 # With the voice off, nothing of it is loaded: none of its libraries or data is opened.
-"${traced[@]}" -f -qq -e trace=%file -o "$E2E_TMP/trace.off" "$MRTUMBO" >"$E2E_TMP/game.out" 2>"$E2E_TMP/game.err" &
-STRACE_PID=$!
-GAME_PID=""
-for _ in $(seq 1 100); do
-    GAME_PID=$(pgrep -P "$STRACE_PID" | head -n 1)
-    [ -n "$GAME_PID" ] && break
-    sleep 0.1
-done
-[ -n "$GAME_PID" ] || fail "the game did not start under strace"
+start_traced_game -f -qq -e trace=%file -o "$E2E_TMP/trace.off" --
 expect_only_window "$INDEX" >/dev/null
-press "$(current_window)" alt+F4
+close_window "$(current_window)"
 expect_exit_ok "$STRACE_PID" >/dev/null
 grep -q 'libQt6Widgets' "$E2E_TMP/trace.off" || fail "the trace shows no library opened: is strace working?"
 loaded=$(grep -E 'espeak|pulse|pcaudio' "$E2E_TMP/trace.off")
@@ -169,23 +164,14 @@ note "with the voice off, none of the voice's libraries or data is opened"
 # home of its own where no run before has left anything.
 mkdir -m 700 "$E2E_TMP/home-traced"
 HOME="$E2E_TMP/home-traced" XDG_CONFIG_HOME="$E2E_TMP/home-traced/.config" \
-    "${traced[@]}" -ff -qq -s 1024 -e trace=%file,%network,%process -o "$E2E_TMP/trace" "$MRTUMBO" --voce \
-    >"$E2E_TMP/game.out" 2>"$E2E_TMP/game.err" &
-STRACE_PID=$!
-GAME_PID=""
-for _ in $(seq 1 100); do
-    GAME_PID=$(pgrep -P "$STRACE_PID" | head -n 1)
-    [ -n "$GAME_PID" ] && break
-    sleep 0.1
-done
-[ -n "$GAME_PID" ] || fail "the game did not start under strace"
+    start_traced_game -ff -qq -s 1024 -e trace=%file,%network,%process -o "$E2E_TMP/trace" -- --voce
 expect_only_window "$INDEX" >/dev/null
 sleep 1
 click_control "$(current_window)" 9840 3000 855 735   # cmd_gioco1
 expect_only_window "$GAME" >/dev/null
 click_control "$(current_window)" 9720 5760 1215 495  # VIA
 sleep 1
-press "$(current_window)" alt+F4
+close_window "$(current_window)"
 expect_exit_ok "$STRACE_PID" >/dev/null
 trace=$E2E_TMP/trace.all
 cat "$E2E_TMP"/trace.[0-9]* >"$trace"
