@@ -7,6 +7,7 @@
 #include "voice/speechreading.h"
 #include "voice/synthesizer.h"
 
+#include <QProcess>
 #include <QTest>
 
 #include <algorithm>
@@ -21,6 +22,8 @@ private slots:
     void initTestCase();
     void realTexts_data();
     void realTexts();
+    void sameInEveryRun_data();
+    void sameInEveryRun();
 
 private:
     SpeechSynthesizer* m_voice = nullptr;
@@ -78,6 +81,33 @@ void TestSynthesizer::realTexts()
     QCOMPARE(second.sampleRate, first.sampleRate);
     const double again = double(second.samples.size()) / second.sampleRate;
     QVERIFY2(std::abs(again - seconds) < 0.05 * seconds, qPrintable(QString::number(again)));
+}
+
+void TestSynthesizer::sameInEveryRun_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("item name") << u"UN LIBRO MALANDATO"_s;
+    QTest::newRow("time-out") << QString::fromUtf8(gametext::kTimeOut);
+    QTest::newRow("plastics' codes") << u"<PP> <PE> <PET> sono le sigle dei MATERIALI PLASTICI"_s;
+}
+
+// Each run of the game says a text the same way, sample for sample: the first synthesis of a
+// process does not depend on anything before it. (Within one process it does: see realTexts.)
+void TestSynthesizer::sameInEveryRun()
+{
+    QFETCH(QString, shown);
+    QStringList digests;
+    for (int run = 0; run < 2; ++run) {
+        QProcess process;
+        process.start(QStringLiteral(SYNTHESIS_DIGEST), {shown});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+        digests << QString::fromLatin1(process.readAllStandardOutput()).trimmed();
+    }
+    const qsizetype samples = digests.first().section(u' ', 0, 0).toLongLong();
+    QVERIFY2(samples > 10000, qPrintable(digests.first()));
+    QCOMPARE(digests.last(), digests.first());
 }
 
 QTEST_GUILESS_MAIN(TestSynthesizer)
