@@ -86,8 +86,7 @@ GameScreen::GameScreen(GameRules::PraiseDraw drawPraise, TimeLimit timeLimit, QW
     : DesignWindow(gamelayout::kWindow, parent)
     , m_rules(std::move(drawPraise), timeLimit)
 {
-    const std::vector<ControlSpec> specs = gamelayout::controls();
-    addControls(specs);
+    addControls(gamelayout::controls());
     m_toolBar = addDesignToolBar(gamelayout::kToolBar);
     setTabOrder(gamelayout::tabOrder());
 

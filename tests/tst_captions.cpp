@@ -19,8 +19,8 @@ namespace {
 // The message labels' font, as they draw it.
 QFont messageFont()
 {
-    const ControlSpec spec{.box = {}, .fontPt = 12, .fontFamily = "Comic Sans MS", .fallbackFamily = "Comic Neue"};
-    return withInstalledFamily(spec.font());
+    const ControlSpec message{.box = {}, .fontPt = 12, .fontFamily = "Comic Sans MS", .fallbackFamily = "Comic Neue"};
+    return withInstalledFamily(message.font());
 }
 
 QStringList linesOf(const QTextLayout& layout)
@@ -146,11 +146,11 @@ void TestCaptions::fittedLabelSizes()
     QFETCH(bool, designBox);
 
     // lbl_messaggio of the game screen.
-    const ControlSpec spec{.name = "lbl_messaggio", .box = {4230, 3600, 195, 405}, .back = 0xC0C0FF, .fontPt = 12,
-                           .caption = "", .visible = false, .align = TextAlign::Centre, .sunken = true,
-                           .fitted = true, .fontFamily = "Comic Sans MS", .fallbackFamily = "Comic Neue"};
+    const ControlSpec message{.name = "lbl_messaggio", .box = {4230, 3600, 195, 405}, .back = 0xC0C0FF, .fontPt = 12,
+                              .caption = "", .visible = false, .align = TextAlign::Centre, .sunken = true,
+                              .fitted = true, .fontFamily = "Comic Sans MS", .fallbackFamily = "Comic Neue"};
     const QRect design(282, 240, 13, 27);
-    DesignLabel label(spec);
+    DesignLabel label(message);
     for (const QString& caption : captions)
         label.setText(caption);
     if (designBox) {
