@@ -77,6 +77,8 @@ alone="$E2E_TMP/alone"
 mkdir -p "$alone/home" "$alone/run"
 chmod 700 "$alone/run"
 printf 'autospawn = yes\n' >"$alone/client.conf"
+# A copy nobody may run: the build folder may lie in a home that nobody cannot enter.
+cp "$SAYTEXT" "$alone/saytext"
 if [ "$(id -u)" -eq 0 ]; then
     chown -R nobody "$alone"
     chmod 755 "$E2E_TMP"
@@ -84,7 +86,7 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 status=0
 "${nobody[@]}" env -u PULSE_RUNTIME_PATH HOME="$alone/home" XDG_RUNTIME_DIR="$alone/run" \
-    XDG_CONFIG_HOME="$alone/home/.config" PULSE_CLIENTCONFIG="$alone/client.conf" "$SAYTEXT" "UN LIBRO MALANDATO" 0 \
+    XDG_CONFIG_HOME="$alone/home/.config" PULSE_CLIENTCONFIG="$alone/client.conf" "$alone/saytext" "UN LIBRO MALANDATO" 0 \
     >"$E2E_TMP/say.out" 2>&1 || status=$?
 sleep 1
 spawned=$(daemons_for "$alone/run")
