@@ -9,7 +9,7 @@
 
 #include <QToolBar>
 
-class QToolButton;
+class DesignToolButton;
 
 #include <span>
 
@@ -38,7 +38,7 @@ public:
     // Puts a button of the program's own after the table's: square, as tall as they are, with
     // its picture at their pictures' size. It has no position, keeps its tooltip, and is the
     // last stop of the Tab key.
-    void addTrailingButton(QToolButton* button);
+    void addTrailingButton(DesignToolButton* button);
 
     // Captions are never made smaller than this to fit their buttons, at the design's size.
     static constexpr qreal kSmallestCaptionPt = 6.0;
@@ -55,10 +55,9 @@ protected:
 
 private:
     void fitCaptions(int buttonWidth, QFont font, qreal smallest);
-    QList<QAction*> tableActions() const;
 
     int m_heightTwips = 0;
     QSize m_buttonSize;   // at the design's size
-    qsizetype m_tableButtons = 0;
-    QList<QToolButton*> m_trailing;
+    QList<DesignToolButton*> m_buttons;   // the table's, left to right
+    QList<DesignToolButton*> m_trailing;
 };

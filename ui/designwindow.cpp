@@ -7,6 +7,7 @@
 #include "ui/designaccessible.h"
 #include "ui/designlabel.h"
 #include "ui/designtoolbar.h"
+#include "ui/designtoolbutton.h"
 #include "ui/facebutton.h"
 #include "ui/picturebox.h"
 #include "ui/shapebox.h"
@@ -16,6 +17,7 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QKeySequence>
+#include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
 #include <QWindow>
@@ -119,6 +121,35 @@ DesignToolBar* DesignWindow::addDesignToolBar(const ToolBarSpec& layout)
     m_controls.insert(m_toolBar->objectName(), m_toolBar);
     restack();
     return m_toolBar;
+}
+
+DesignToolButton* DesignWindow::addTrailingButton(const QString& name)
+{
+    auto* button = new DesignToolButton;
+    button->setObjectName(name);
+    if (m_toolBar) {
+        m_toolBar->addTrailingButton(button);
+    } else if (auto* bar = qobject_cast<QMenuBar*>(menuWidget())) {
+        // The window's own child, not the menu bar's corner widget: a screen reader sees no
+        // corner widget of a menu bar.
+        const int side = bar->actions().isEmpty() ? 16 : bar->actionGeometry(bar->actions().constFirst()).height();
+        button->setParent(this);
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        button->setIconSize(QSize(16, 16));
+        button->setFixedSize(side, side);
+        m_onMenuBar = button;
+        placeOnMenuBar();
+    } else {
+        qFatal("Screen %s has no toolbar or menu bar for the button %s", qPrintable(objectName()), qPrintable(name));
+    }
+    return button;
+}
+
+void DesignWindow::placeOnMenuBar()
+{
+    const QRect bar = menuWidget()->geometry();
+    m_onMenuBar->move(bar.right() + 1 - m_onMenuBar->width(), bar.top() + (bar.height() - m_onMenuBar->height()) / 2);
+    m_onMenuBar->raise();
 }
 
 void DesignWindow::restack()
@@ -271,6 +302,8 @@ void DesignWindow::dropMaximizeButton()
 
 bool DesignWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_onMenuBar && watched == menuWidget() && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        placeOnMenuBar();
     if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()
         && (windowFlags() & Qt::WindowMaximizeButtonHint))
         dropMaximizeButton();
