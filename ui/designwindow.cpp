@@ -160,13 +160,24 @@ void DesignWindow::restack()
         m_toolBar->raise();
 }
 
+QWidget* DesignWindow::control(const QString& name) const
+{
+    QWidget* found = m_controls.value(name);
+    if (!found)
+        qFatal("Screen %s has no control named \"%s\"", qPrintable(objectName()), qPrintable(name));
+    return found;
+}
+
+void DesignWindow::wrongClass(const QString& name, const char* className) const
+{
+    qFatal("Screen %s: control \"%s\" is no %s", qPrintable(objectName()), qPrintable(name), className);
+}
+
 void DesignWindow::setTabOrder(std::span<const char* const> names)
 {
     QWidget* previous = nullptr;
     for (const char* name : names) {
         QWidget* w = control(QString::fromUtf8(name));
-        if (!w)
-            continue;
         if (previous)
             QWidget::setTabOrder(previous, w);
         previous = w;
@@ -246,6 +257,13 @@ void DesignWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (!m_screenRoom) {
+        // A button that shows only a picture has a name for a screen reader from its tooltip or
+        // from the screen's accessible texts; without one a screen reader would read nothing.
+        for (const QWidget* button : std::as_const(m_buttons)) {
+            if (static_cast<const FaceButton*>(button)->text().isEmpty() && button->accessibleName().isEmpty())
+                qFatal("Screen %s: the button \"%s\" shows only a picture and has no name", qPrintable(objectName()),
+                       qPrintable(button->objectName()));
+        }
         connect(windowHandle(), &QWindow::screenChanged, this, &DesignWindow::followScreen);
         followScreen(windowHandle()->screen());
     }

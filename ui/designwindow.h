@@ -50,8 +50,17 @@ public:
     // tall as the menus' titles. It shows only its picture and is the last stop of the Tab key.
     DesignToolButton* addTrailingButton(const QString& name);
 
-    QWidget* control(const QString& name) const { return m_controls.value(name); }
-    template <class T> T* control(const QString& name) const { return qobject_cast<T*>(control(name)); }
+    // The control of that name, of that class. A name the screen has not, or a control of
+    // another class, is a mistake in the screen's tables: building the screen stops there, in
+    // every build, with a message that names the control (qFatal).
+    QWidget* control(const QString& name) const;
+    template <class T> T* control(const QString& name) const
+    {
+        auto* found = qobject_cast<T*>(control(name));
+        if (!found)
+            wrongClass(name, T::staticMetaObject.className());
+        return found;
+    }
 
     // Centres the restored window on the screen and shows it maximized, with the keyboard focus.
     void showAsDesigned();
@@ -80,6 +89,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    [[noreturn]] void wrongClass(const QString& name, const char* className) const;
     QWidget* create(const ControlSpec& design);
     void restack();
     void chooseZoom(ZoomChoice choice);
