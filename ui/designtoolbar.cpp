@@ -43,7 +43,7 @@ DesignToolBar::DesignToolBar(const ToolBarSpec& layout, QWidget* client)
         button->setAccessibleName(QString::fromUtf8(b.caption).trimmed());
         addWidget(button);
         m_buttons.append(button);
-        connect(button, &QToolButton::clicked, this, [this, position] { emit buttonClicked(int(position)); });
+        connect(button, &QToolButton::clicked, this, [this, command = b.command] { emit buttonClicked(command); });
     }
     fitCaptions(layout.buttonSize.width(), font(), kSmallestCaptionPt);
 }

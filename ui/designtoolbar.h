@@ -16,6 +16,7 @@ class DesignToolButton;
 struct ToolButtonSpec {
     const char* caption;   // UTF-8, spaces kept
     const char* icon16;    // resource path of the 16 x 16 image shown above the caption
+    int command = 0;       // what the button does, in its screen's own numbering
 };
 
 struct ToolBarSpec {
@@ -26,12 +27,13 @@ struct ToolBarSpec {
 };
 
 // A toolbar docked over the top edge of a window's client area and stretched to its
-// width. It tells a click by the button's position, counted from 1 at the left.
+// width. It tells a click by the command its table gives the button.
 class DesignToolBar : public QToolBar, public Zoomable {
     Q_OBJECT
 public:
     DesignToolBar(const ToolBarSpec& layout, QWidget* client);
 
+    // The table's buttons, counted from 1 at the left.
     QWidget* buttonAt(int position) const;
     int buttonCount() const;
 
@@ -48,7 +50,7 @@ public:
     void setZoom(double zoom) override;
 
 signals:
-    void buttonClicked(int position);
+    void buttonClicked(int command);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
