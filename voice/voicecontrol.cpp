@@ -9,7 +9,9 @@
 #include "ui/designtoolbutton.h"
 #include "ui/designwindow.h"
 #include "ui/svgicon.h"
+#if MRTUMBO_VOICE
 #include "voice/espeakspeaker.h"
+#endif
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -216,7 +218,16 @@ bool ScreenVoice::eventFilter(QObject* watched, QEvent* event)
 
 } // namespace
 
-std::unique_ptr<Speaker> programSpeaker() { return makeSpeaker(); }
+std::unique_ptr<Speaker> programSpeaker()
+{
+#if MRTUMBO_VOICE
+    return makeSpeaker();
+#else
+    // Never asked for: a copy built without the voice gives no screen a speaker button, and its
+    // command line and preset cannot turn the voice on.
+    return nullptr;
+#endif
+}
 
 VoiceControl::VoiceControl(SpeakerFactory makeSpeaker, QObject* parent)
     : QObject(parent)
@@ -245,7 +256,11 @@ void VoiceControl::setOn(bool on)
     emit changed();
 }
 
-void VoiceControl::attach(DesignWindow& screen, std::span<const SpokenText> texts) { new ScreenVoice(*this, screen, texts); }
+void VoiceControl::attach(DesignWindow& screen, std::span<const SpokenText> texts)
+{
+    if (kVoiceBuiltIn)
+        new ScreenVoice(*this, screen, texts);
+}
 
 void VoiceControl::say(const QString& shownText)
 {
