@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "app/preset.h"
 #include "game/gamerules.h"
 #include "ui/zoomchoice.h"
 
@@ -22,27 +23,21 @@ struct Options {
     friend bool operator==(const Options&, const Options&) = default;
 };
 
-// The preset an administrator may place for every user of a computer, in Qt's system scope
-// (/etc/xdg/mrtumbo/mrtumbo.conf, or under the folders of XDG_CONFIG_DIRS): its keys and
-// values as written, in the order Qt lists them; none where it cannot be read. The program
-// only ever reads it.
-struct Preset {
-    QList<std::pair<QString, QString>> values;
-    bool unreadable = false;
-};
-Preset readPreset();
-
 // How the program starts: with these options, or, when exitStatus is set, not at all. What it
 // prints first: output on stdout (the help, the version), and at most one line of errors on
-// stderr (a bad command line, or what of the preset was ignored).
+// stderr (a bad command line, or what of the preset was ignored). The messages are in the
+// language loadTranslation() chose.
 struct StartChoice {
     Options options;
     std::optional<int> exitStatus;
     QString output;
     QString errors;
+    QStringList qtArguments;  // for QApplication: the program's name and Qt's options it is to see
 };
 // The arguments as main() got them, the program's name first; the command line wins over the
-// preset. Qt's own options (-platform and the like) are left for QApplication.
+// preset. Qt's own options (-platform and the like) are accepted and handed to QApplication,
+// but those about the window's size, title, icon, style and direction: the game's window
+// settles those itself.
 StartChoice chooseOptions(const QStringList& arguments, const Preset& preset);
 
 // Every option of the command line, for the help and the manual page.
@@ -54,3 +49,5 @@ struct OptionHelp {
     bool presetKey;      // also a key of the preset
 };
 QList<OptionHelp> optionHelp();
+// The option table's texts that the loaded catalogue has no translation for.
+QStringList untranslatedOptionTexts();

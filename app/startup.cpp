@@ -6,6 +6,7 @@
 
 #include "app/navigator.h"
 #include "app/options.h"
+#include "app/translation.h"
 #include "ui/designstyle.h"
 #include "ui/svgicon.h"
 
@@ -50,8 +51,8 @@ QString startupFailure(const QString& fatal)
             continue;
         const QString display = note.mid(noDisplay.size()).trimmed();
         if (display.isEmpty())
-            return QStringLiteral("no graphical display is available (DISPLAY is not set)");
-        return QStringLiteral("cannot connect to the display %1").arg(display);
+            return said(QT_TRANSLATE_NOOP("mrtumbo", "no graphical display is available (DISPLAY is not set)"));
+        return said(QT_TRANSLATE_NOOP("mrtumbo", "cannot connect to the display %1")).arg(display);
     }
     QStringList reason;
     for (QString part : platformNotes + QStringList{fatal}) {
@@ -66,7 +67,8 @@ QString startupFailure(const QString& fatal)
 void startupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtFatalMsg) {
-        const QString line = QStringLiteral("mrtumbo: cannot open a window: %1\n").arg(startupFailure(message));
+        const QString line =
+            said(QT_TRANSLATE_NOOP("mrtumbo", "mrtumbo: cannot open a window: %1\n")).arg(startupFailure(message));
         std::fputs(line.toLocal8Bit().constData(), stderr);
         std::fflush(stderr);
         std::_Exit(1);
@@ -104,8 +106,11 @@ void dropNonsenseScaleFactor()
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
             c = '?';
     }
-    std::fprintf(stderr, "mrtumbo: QT_SCALE_FACTOR ignored: \"%s%s\" is no scale factor from %g to %g\n",
-                 shown.constData(), value.size() > shown.size() ? "..." : "", smallest, largest);
+    const QString line = said(QT_TRANSLATE_NOOP("mrtumbo", "mrtumbo: QT_SCALE_FACTOR ignored: \"%1%2\" is no scale "
+                                                           "factor from %3 to %4\n"))
+                             .arg(QString::fromLocal8Bit(shown), value.size() > shown.size() ? QStringLiteral("...") : QString(),
+                                  QString::number(smallest), QString::number(largest));
+    std::fputs(line.toLocal8Bit().constData(), stderr);
 }
 
 } // namespace
@@ -119,7 +124,8 @@ void setUpApplication()
 int runGame(int argc, char** argv)
 {
     // Before the application object, so that the help, the version and a bad command line
-    // need no display.
+    // need no display; in the user's language from the first line on.
+    loadTranslation();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -137,8 +143,18 @@ int runGame(int argc, char** argv)
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     dropNonsenseScaleFactor();
     const QtMessageHandler qtHandler = qInstallMessageHandler(startupMessages);
-    QApplication app(argc, argv);
+    // Qt sees its own options only; the game's were read above.
+    QList<QByteArray> qtArguments;
+    for (const QString& argument : choice.qtArguments)
+        qtArguments << argument.toLocal8Bit();
+    QList<char*> qtArgv;
+    for (QByteArray& argument : qtArguments)
+        qtArgv << argument.data();
+    qtArgv << nullptr;
+    int qtArgc = int(qtArguments.size());
+    QApplication app(qtArgc, qtArgv.data());
     applicationMade = true;
+    QCoreApplication::installTranslator(&translation());
     setUpApplication();
     Navigator navigator(choice.options);
     navigator.start(Navigator::Screen::Index);

@@ -3,9 +3,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Build step: writes the manual page from its template, with the options as the program's
-// help gives them in place of the template's line ".\" options".
-//   mrtumbo_manpage TEMPLATE OUTPUT
+// help gives them in place of the template's line ".\" options"; with a catalogue, in its
+// language (the Italian page, from the program's own catalogue).
+//   mrtumbo_manpage TEMPLATE OUTPUT [CATALOGUE.qm]
 #include "app/options.h"
+#include "app/translation.h"
+
+#include <QTranslator>
 
 #include <QFile>
 #include <QString>
@@ -49,9 +53,13 @@ QString options()
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s TEMPLATE OUTPUT\n", argv[0]);
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: %s TEMPLATE OUTPUT [CATALOGUE.qm]\n", argv[0]);
         return 2;
+    }
+    if (argc == 4 && !translation().load(QString::fromLocal8Bit(argv[3]))) {
+        std::fprintf(stderr, "%s: cannot read the catalogue %s\n", argv[0], argv[3]);
+        return 1;
     }
     QFile in(QString::fromLocal8Bit(argv[1]));
     if (!in.open(QIODevice::ReadOnly)) {

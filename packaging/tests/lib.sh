@@ -4,6 +4,9 @@
 
 # Shared by the packaging tests. Source it; it removes its scratch directory on exit.
 set -u
+# The program's messages are compared in English, whatever language the machine speaks.
+export LANG=C
+unset LANGUAGE LC_ALL LC_MESSAGES
 
 MRTUMBO_BUILD=${MRTUMBO_BUILD:?build directory}
 MRTUMBO_APP_ID=${MRTUMBO_APP_ID:?application id}

@@ -5,6 +5,9 @@
 # Shared by the end-to-end tests: a private X display with openbox, the real executable,
 # and xdotool to click and type as a child would. Source it; it cleans up on exit.
 set -u
+# The program's messages are compared in English, whatever language the machine speaks.
+export LANG=C
+unset LANGUAGE LC_ALL LC_MESSAGES
 
 MRTUMBO=${MRTUMBO:?path of the mrtumbo executable}
 # The screens' titles ($INDEX, $GAME, $FRIENDS) and their controls' boxes in twips, "left top

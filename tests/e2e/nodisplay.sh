@@ -39,6 +39,7 @@ for row in "${cases[@]}"; do
     read -ra words <<<"$start"
     status=0
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u QT_QPA_PLATFORM_PLUGIN_PATH \
+        -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C \
         "${words[@]/#@/$MRTUMBO}" >"$tmp/out" 2>"$tmp/err" </dev/null || status=$?
     [ "$status" -ne 0 ] || fail "$what: exit status 0"
     [ "$status" -lt 128 ] || fail "$what: ended by a signal (status $status): $(cat "$tmp/err")"

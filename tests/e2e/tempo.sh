@@ -53,7 +53,7 @@ done
 run_without_display --help
 [ "$STATUS" -eq 0 ] || fail "--help: exit status $STATUS"
 [ -s "$E2E_TMP/err" ] && fail "--help: printed on stderr: $(cat "$E2E_TMP/err")"
-grep -q '^  --tempo SECONDS|off ' "$E2E_TMP/out" || fail "--help does not list --tempo: $(cat "$E2E_TMP/out")"
+grep -q '^  --tempo <SECONDS|off> ' "$E2E_TMP/out" || fail "--help does not list --tempo: $(cat "$E2E_TMP/out")"
 run_without_display --version
 [ "$STATUS" -eq 0 ] || fail "--version: exit status $STATUS"
 grep -qx 'mrtumbo [0-9]*\.[0-9]*\.[0-9]*' "$E2E_TMP/out" || fail "--version printed: $(cat "$E2E_TMP/out")"
@@ -70,9 +70,10 @@ good=(
     "--zoom fit --tempo 60|zoom=2\n|"
     "|tempo=400\n|"
     "|[General]\ntempo = off\n|"
-    "|tempo=tanto\n|mrtumbo: ignored in the preset: tempo \"tanto\" (expected a number of seconds from 60 to 3600, or off)"
-    "--tempo 300|tempo=30\nTempo=90\n=3\n|mrtumbo: ignored in the preset: unknown key \"\"; unknown key \"Tempo\"; tempo \"30\" (expected a number of seconds from 60 to 3600, or off)"
-    "|tempo 400\n|mrtumbo: the preset is ignored: it is no settings file Qt can read"
+    "|# lab 3\n; more time\n\n  tempo = off  \n|"
+    "|tempo=tanto\n|mrtumbo: ignored in the preset $PRESET: line 1: tempo \"tanto\" (expected a number of seconds from 60 to 3600, or off)"
+    "--tempo 300|tempo=30\nTempo=90\n=3\n|mrtumbo: ignored in the preset $PRESET: line 1: tempo \"30\" (expected a number of seconds from 60 to 3600, or off); line 2: unknown key \"Tempo\"; line 3: \"=3\" is no key=value"
+    "|tempo 400\nzoom=fit\n|mrtumbo: ignored in the preset $PRESET: line 1: \"tempo 400\" is no key=value"
 )
 for row in "${good[@]}"; do
     IFS='|' read -r args preset says <<<"$row"
@@ -97,6 +98,16 @@ for row in "${good[@]}"; do
     note "$what: the game ran${says:+; $says}"
 done
 rm -f "$PRESET"
+
+# Qt's own options reach Qt: with DISPLAY empty, only -display names the X server. Those about
+# the window give way to the game's own: the title stays the game's.
+DISPLAY='' "$MRTUMBO" -display "$DISPLAY" -name lab -sync -title Quaderno -qwindowtitle Quaderno -geometry 300x200 \
+    -icon none.png -style fusion -reverse >"$E2E_TMP/game.out" 2>"$E2E_TMP/game.err" &
+GAME_PID=$!
+expect_only_window "$INDEX" >/dev/null
+close_window "$WINDOW"
+expect_exit_ok >/dev/null
+note "Qt's options: -display reached Qt, and the game kept its own title"
 
 # A minute's limit: no time-out before it, and then RICOMINCIA, which opens a fresh game. The
 # place of RICOMINCIA lies on the board, where a click does nothing until the button is there.
