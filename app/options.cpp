@@ -58,6 +58,16 @@ bool readVoice(const QString& value, Options& options)
     return false;
 }
 
+bool readPace(const QString& value, Options& options)
+{
+    bool ok = false;
+    const int wordsPerMinute = value.toInt(&ok, 10);
+    if (!ok || wordsPerMinute < kSlowestPace || wordsPerMinute > kFastestPace)
+        return false;
+    options.pace = wordsPerMinute;
+    return true;
+}
+
 // The options a teacher can set. Each is a long option of the command line and a key of the
 // preset alike.
 struct OptionRow {
@@ -74,7 +84,7 @@ struct OptionRow {
 // What a switch's option on the command line stands for.
 constexpr const char* kSwitchedOn = "on";
 
-const std::array<OptionRow, 3> kOptions{{
+const std::array<OptionRow, 4> kOptions{{
     {"tempo", "SECONDS|off",
      "The time limit of a game: %1 to %2 seconds, or off for no countdown and no time-out; %3 without it.",
      "a number of seconds from %1 to %2, or off", kShortestLimit, kLongestLimit, kDesignTimeLimit, readTimeLimit},
@@ -86,6 +96,9 @@ const std::array<OptionRow, 3> kOptions{{
      "Speaks the texts of the game aloud in Italian from the start; the speaker button on each screen turns "
      "the voice on and off, and R says the last text again. In the preset: on or off.",
      "on or off", 0, 0, 0, readVoice},
+    {"ritmo", "WORDS",
+     "The pace of the voice: %1 to %2 words a minute; %3, a pace for young children, without it.",
+     "a number of words a minute from %1 to %2", kSlowestPace, kFastestPace, kChildPace, readPace},
 }};
 
 QString withLimits(const char* text, const OptionRow& row)
@@ -173,8 +186,8 @@ QString helpText()
         }
         text += line + u'\n';
     }
-    text += QStringLiteral("\nThe same keys (%1) in /etc/xdg/mrtumbo/mrtumbo.conf\n"
-                           "set them for every user of the computer; the command line wins.\n")
+    text += QStringLiteral("\nThe same keys (%1)\nin /etc/xdg/mrtumbo/mrtumbo.conf set them for every user of the\n"
+                           "computer; the command line wins.\n")
                 .arg(keys.join(QStringLiteral(", ")));
     return text;
 }

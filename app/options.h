@@ -6,6 +6,7 @@
 
 #include "game/gamerules.h"
 #include "ui/zoomchoice.h"
+#include "voice/synthesizer.h"
 
 #include <QList>
 #include <QString>
@@ -19,6 +20,7 @@ struct Options {
     TimeLimit timeLimit = kDesignTimeLimit;
     ZoomChoice zoom;
     bool voice = false;   // the texts said aloud from the start
+    int pace = kChildPace;   // the voice's words a minute
     friend bool operator==(const Options&, const Options&) = default;
 };
 

@@ -39,6 +39,13 @@ Options withVoice(Options o = {})
     return o;
 }
 
+Options withPace(int wordsPerMinute)
+{
+    Options o;
+    o.pace = wordsPerMinute;
+    return o;
+}
+
 QStringList commandLine(const QString& arguments)
 {
     return QStringList{QStringLiteral("mrtumbo")} + arguments.split(u' ', Qt::SkipEmptyParts);
@@ -84,6 +91,12 @@ void TestOptions::runsWith_data()
     QTest::newRow("--zoom fit") << commandLine(u"--zoom fit"_s) << none << withZoom({.fit = true});
     QTest::newRow("both") << commandLine(u"--zoom Fit --tempo 90"_s) << none << withZoom({.fit = true}, 90);
     QTest::newRow("--voce") << commandLine(u"--voce"_s) << none << withVoice();
+    QTest::newRow("--ritmo 100") << commandLine(u"--ritmo 100"_s) << none << withPace(100);
+    QTest::newRow("slowest pace") << commandLine(u"--ritmo=80"_s) << none << withPace(80);
+    QTest::newRow("fastest pace") << commandLine(u"--ritmo 200"_s) << none << withPace(200);
+    QTest::newRow("preset with a pace") << commandLine({}) << Values{P{u"ritmo"_s, u"110"_s}} << withPace(110);
+    QTest::newRow("--ritmo over the preset") << commandLine(u"--ritmo 150"_s) << Values{P{u"ritmo"_s, u"110"_s}}
+                                             << withPace(150);
     QTest::newRow("-voce among the others") << commandLine(u"--tempo off -voce --zoom 2"_s) << none
                                             << withVoice(withZoom({.fit = false, .factor = 2}, std::nullopt));
     QTest::newRow("Qt's own options are left to Qt")
@@ -142,6 +155,9 @@ void TestOptions::badCommandLineEndsTheProgram_data()
     QTest::newRow("an endless zoom") << commandLine(u"--zoom inf"_s) << u"\"inf\" for --zoom"_s;
     QTest::newRow("a decimal comma") << commandLine(u"--zoom 1,5"_s) << u"\"1,5\" for --zoom"_s;
     QTest::newRow("an unknown option") << commandLine(u"--voice"_s) << u"Unknown option 'voice'"_s;
+    QTest::newRow("a pace too slow") << commandLine(u"--ritmo 79"_s) << u"\"79\" for --ritmo"_s;
+    QTest::newRow("a pace too fast") << commandLine(u"--ritmo 201"_s) << u"\"201\" for --ritmo"_s;
+    QTest::newRow("a pace in words") << commandLine(u"--ritmo lento"_s) << u"\"lento\" for --ritmo"_s;
     QTest::newRow("a value for --voce") << commandLine(u"--voce=on"_s) << u"Unexpected value after '--voce'"_s;
     QTest::newRow("an argument") << commandLine(u"lezione"_s) << u"Unexpected argument \"lezione\""_s;
     QTest::newRow("a bad value after a good one") << commandLine(u"--tempo 300 --zoom big"_s)
@@ -242,7 +258,9 @@ void TestOptions::helpAndVersion_data()
         "fill the screen; 1 without it, or less where the screen is smaller."_s,
         u"--voce Speaks the texts of the game aloud in Italian from the start; the speaker button on each "
         "screen turns the voice on and off, and R says the last text again. In the preset: on or off."_s,
-        u"The same keys (tempo=..., zoom=..., voce=...) in /etc/xdg/mrtumbo/mrtumbo.conf set them for every user of the "
+        u"--ritmo WORDS The pace of the voice: 80 to 200 words a minute; 130, a pace for young children, "
+        "without it."_s,
+        u"The same keys (tempo=..., zoom=..., voce=..., ritmo=...) in /etc/xdg/mrtumbo/mrtumbo.conf set them for every user of the "
         "computer; the command line wins."_s,
     };
     const QStringList version{u"mrtumbo " MRTUMBO_VERSION ""_s};

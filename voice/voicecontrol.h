@@ -6,6 +6,7 @@
 
 #include "voice/speaker.h"
 #include "voice/spokentext.h"
+#include "voice/synthesizer.h"
 
 #include <QObject>
 #include <QString>
@@ -26,6 +27,17 @@ inline constexpr SpeakerLook kVoiceOffLook{":/icons/voce_spenta_16.svg", "Voce s
 
 using SpeakerFactory = std::function<std::unique_ptr<Speaker>()>;
 
+// How much a text matters to a child who listens, for our voice.
+enum class SpeechPriority {
+    // What the child must hear whole: an item's name, a praise, an ending, an instruction, a
+    // screen's own texts. It cuts whatever is being said.
+    Important,
+    // Said in passing: a control's name on hover or focus, a countdown announcement. It never
+    // cuts an important text: it waits for that text's end, and is dropped if a newer text
+    // comes first.
+    Passing,
+};
+
 // The speaker the program speaks with: the Italian voice, heard through the desktop's sound server.
 std::unique_ptr<Speaker> programSpeaker();
 
@@ -39,7 +51,8 @@ public:
     ~VoiceControl() override;
 
     bool isOn() const { return m_on; }
-    // Why the voice cannot speak; once there is a fault the voice stays off for the run.
+    // Why the voice cannot speak, as the speaker last found: without the Italian voice it stays
+    // off for the run; without the sound server it stays on, and the next text tries again.
     VoiceFault fault() const { return m_fault; }
     void setOn(bool on);
 
@@ -48,8 +61,12 @@ public:
     // picture when the keyboard brings the focus to it or the pointer rests on it.
     void attach(DesignWindow& screen, std::span<const SpokenText> texts);
 
-    // Says a text, as a screen shows it, where the voice is on; it stops what was being said.
-    void say(const QString& shownText);
+    // Says a text, as a screen shows it, where the voice is on. The readings table
+    // (voice/speechreading.h) turns it into what is spoken; `priority` says whether it may cut
+    // what is being said. Texts of new features come through here too.
+    void say(const QString& shownText, SpeechPriority priority = SpeechPriority::Important);
+    // The pace of the voice, in words a minute (the option --ritmo).
+    void setPace(int wordsPerMinute);
     // Says again what was said last.
     void repeat();
     // Stops what is being said: its screen is closing.
@@ -60,9 +77,17 @@ signals:
     void changed();
 
 private:
+    void onFault(VoiceFault fault);
+    void onSpoken(quint64 call);
+    void handOn(const QString& shownText, SpeechPriority priority);
+
     SpeakerFactory m_makeSpeaker;
     std::unique_ptr<Speaker> m_speaker;
     bool m_on = false;
     VoiceFault m_fault = VoiceFault::None;
     QString m_lastSaid;
+    int m_pace = kChildPace;
+    quint64 m_calls = 0;           // say() and stop() calls made of the speaker
+    quint64 m_importantCall = 0;   // the important text being said, 0 for none
+    QString m_waiting;             // a passing text waiting for it to end
 };
