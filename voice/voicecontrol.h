@@ -57,8 +57,10 @@ public:
     void setOn(bool on);
 
     // Gives a screen its speaker button and the R key, and has it say `texts` when they are
-    // due, its announcements as they are made, and the name of a button that shows only a
-    // picture when the keyboard brings the focus to it or the pointer rests on it.
+    // due; its announcements as they are made (Announcer::announce: important, or passing with
+    // `inPassing`); the name of a button that shows only a picture when the keyboard brings the
+    // focus to it or the pointer rests on it, and a captioned button's caption when the
+    // keyboard or the game brings the focus to it (both passing).
     void attach(DesignWindow& screen, std::span<const SpokenText> texts);
 
     // Says a text, as a screen shows it, where the voice is on. The readings table
