@@ -6,7 +6,7 @@
 
 #include "game/gamerules.h"
 #include "ui/zoomchoice.h"
-#include "voice/synthesizer.h"
+#include "voice/speaker.h"
 
 #include <QList>
 #include <QString>

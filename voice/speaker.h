@@ -10,6 +10,12 @@
 #include <cstdint>
 #include <span>
 
+// The pace of the voice, in words a minute: a child's by default, about 130 (espeak-ng's own is
+// 175, too fast for children of six); a teacher may choose another within these limits.
+inline constexpr int kChildPace = 130;
+inline constexpr int kSlowestPace = 80;   // espeak-ng's slowest
+inline constexpr int kFastestPace = 200;
+
 // Why the voice cannot speak; the speaker button says it in its tooltip. No Italian voice is
 // for the whole run; no audio device lasts until the sound server takes a text again.
 enum class VoiceFault { None, NoItalianVoice, NoAudioDevice };
@@ -47,7 +53,7 @@ public:
     virtual void say(const QString& shownText) = 0;
     // Stops whatever is being said.
     virtual void stop() = 0;
-    // The pace of the texts said from now on, in words a minute (voice/synthesizer.h: kChildPace
+    // The pace of the texts said from now on, in words a minute (kChildPace
     // unless a teacher chose another).
     virtual void setPace(int wordsPerMinute) = 0;
 

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "voice/speaker.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -26,7 +28,7 @@ public:
     virtual ~SpeechSynthesizer() = default;
     virtual int sampleRate() const = 0;
     // The pace of the texts synthesised from now on, in words a minute as espeak-ng counts them
-    // (kSlowestPace to kFastestPace; measured figures in docs/voice.md).
+    // (kSlowestPace to kFastestPace in voice/speaker.h; measured figures in docs/voice.md).
     virtual void setPace(int wordsPerMinute) = 0;
     // Synthesises the text piece by piece, so that the first piece can be heard long before a
     // long text is done. False where the text cannot be synthesised or `handOn` stopped it.
@@ -35,12 +37,6 @@ public:
     // The whole text at once; empty samples where it cannot be synthesised.
     Pcm synthesize(const QString& text);
 };
-
-// The pace of the voice, in words a minute: a child's by default, about 130 (espeak-ng's own is
-// 175, too fast for children of six); a teacher may choose another within these limits.
-inline constexpr int kChildPace = 130;
-inline constexpr int kSlowestPace = 80;   // espeak-ng's slowest
-inline constexpr int kFastestPace = 200;
 
 // Why there is no synthesizer.
 enum class SynthesizerFault { None, NoItalianVoice };

@@ -6,7 +6,6 @@
 
 #include "voice/speaker.h"
 #include "voice/spokentext.h"
-#include "voice/synthesizer.h"
 
 #include <QObject>
 #include <QString>
@@ -24,6 +23,9 @@ struct SpeakerLook {
 };
 inline constexpr SpeakerLook kVoiceOnLook{":/icons/voce_accesa_16.svg", "Voce accesa"};
 inline constexpr SpeakerLook kVoiceOffLook{":/icons/voce_spenta_16.svg", "Voce spenta"};
+
+// Whether this copy of the program has its voice: the build option MRTUMBO_VOICE.
+inline constexpr bool kVoiceBuiltIn = MRTUMBO_VOICE;
 
 using SpeakerFactory = std::function<std::unique_ptr<Speaker>()>;
 
@@ -56,11 +58,11 @@ public:
     VoiceFault fault() const { return m_fault; }
     void setOn(bool on);
 
-    // Gives a screen its speaker button and the R key, and has it say `texts` when they are
-    // due; its announcements as they are made (Announcer::announce: important, or passing with
-    // `inPassing`); the name of a button that shows only a picture when the keyboard brings the
-    // focus to it or the pointer rests on it, and a captioned button's caption when the
-    // keyboard or the game brings the focus to it (both passing).
+    // Gives a screen (where the voice is built in) its speaker button and the R key, and has it
+    // say `texts` when they are due; its announcements as they are made (Announcer::announce:
+    // important, or passing with `inPassing`); the name of a button that shows only a picture
+    // when the keyboard brings the focus to it or the pointer rests on it, and a captioned
+    // button's caption when the keyboard or the game brings the focus to it (both passing).
     void attach(DesignWindow& screen, std::span<const SpokenText> texts);
 
     // Says a text, as a screen shows it, where the voice is on. The readings table
