@@ -19,6 +19,7 @@ Navigator::Navigator(const Options& options, SpeakerFactory makeSpeaker, QObject
     , m_options(options)
     , m_voice(std::move(makeSpeaker))
 {
+    m_voice.setPace(options.pace);
     m_voice.setOn(options.voice);
     // Between closing one screen and opening the next no window is open; the program
     // ends only through an exit or when the open screen is closed from its frame.

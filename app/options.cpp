@@ -62,6 +62,16 @@ bool readVoice(const QString& value, Options& options)
     return false;
 }
 
+bool readPace(const QString& value, Options& options)
+{
+    bool ok = false;
+    const int wordsPerMinute = value.toInt(&ok, 10);
+    if (!ok || wordsPerMinute < kSlowestPace || wordsPerMinute > kFastestPace)
+        return false;
+    options.pace = wordsPerMinute;
+    return true;
+}
+
 // The options a teacher can set. Each is a long option of the command line and a key of the
 // preset alike. Its texts are marked for the catalogue (translations/) and translated where
 // they are shown.
@@ -79,7 +89,7 @@ struct OptionRow {
 // What a switch's option on the command line stands for.
 constexpr const char* kSwitchedOn = "on";
 
-const std::array<OptionRow, 3> kOptions{{
+const std::array<OptionRow, 4> kOptions{{
     {"tempo", QT_TRANSLATE_NOOP("mrtumbo", "SECONDS|off"),
      QT_TRANSLATE_NOOP("mrtumbo", "The time limit of a game: %1 to %2 seconds, or off for no countdown and no "
                                   "time-out; %3 without it."),
@@ -99,6 +109,11 @@ const std::array<OptionRow, 3> kOptions{{
     {"voce", "", QT_TRANSLATE_NOOP("mrtumbo", "Not available: this copy of the game was built without its voice."),
      QT_TRANSLATE_NOOP("mrtumbo", "off, as this copy was built without its voice"), 0, 0, 0, readVoice},
 #endif
+    {"ritmo", QT_TRANSLATE_NOOP("mrtumbo", "WORDS"),
+     QT_TRANSLATE_NOOP("mrtumbo", "The pace of the voice: %1 to %2 words a minute; %3, a pace for young children, "
+                                  "without it."),
+     QT_TRANSLATE_NOOP("mrtumbo", "a number of words a minute from %1 to %2"), kSlowestPace, kFastestPace,
+     kChildPace, readPace},
 }};
 
 QString withLimits(const char* text, const OptionRow& row)

@@ -7,6 +7,7 @@
 #include "app/preset.h"
 #include "game/gamerules.h"
 #include "ui/zoomchoice.h"
+#include "voice/speaker.h"
 
 #include <QList>
 #include <QString>
@@ -20,6 +21,7 @@ struct Options {
     TimeLimit timeLimit = kDesignTimeLimit;
     ZoomChoice zoom;
     bool voice = false;   // the texts said aloud from the start
+    int pace = kChildPace;   // the voice's words a minute
     friend bool operator==(const Options&, const Options&) = default;
 };
 

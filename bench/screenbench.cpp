@@ -34,6 +34,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <optional>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -638,7 +639,12 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;
     if (g_voice) {
-        if (g_voice->start() != VoiceFault::None) {
+        std::optional<VoiceFault> fault;
+        QObject::connect(g_voice.get(), &Speaker::faultChanged, &app, [&](VoiceFault f) { fault = f; });
+        g_voice->start();
+        while (!fault)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (*fault != VoiceFault::None) {
             std::fprintf(stderr, "--voice-speaking: the voice cannot start here (no sound server?)\n");
             return 2;
         }

@@ -7,6 +7,15 @@
 //   mrtumbo_voicebench [--rounds=N]
 // Needs a sound server (bench/run starts a private one with a null sink); without one it says
 // so and ends with status 2.
+//   mrtumbo_voicebench --frozen-server
+// The game against a sound server that accepts the connection and never answers (a socket of
+// the bench's own in place of the server's): the index screen opened with the voice off and on,
+// setOn(true) alone, and the time until the voice reports the server gone. Offscreen.
+//   mrtumbo_voicebench --pace[=WORDS] [--wav=DIR]
+// The pace the voice speaks at: each text synthesised as the game says it (readings, pauses),
+// its words counted and its sound measured from the number of samples; words a minute, with
+// and without the silences. With --wav, each text is also written to DIR as a WAV to listen to.
+#include "app/navigator.h"
 #include "game/gametexts.h"
 #include "voice/espeakspeaker.h"
 #include "voice/soundserversink.h"
@@ -14,10 +23,20 @@
 #include "voice/synthesizer.h"
 #include "voice/voicelibraries.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
 #include <QString>
+#include <QTemporaryDir>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -104,10 +123,153 @@ double median(std::vector<double> v)
     return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
+double msSince(const QElapsedTimer& timer) { return double(timer.nsecsElapsed()) / 1e6; }
+
+// The index screen opened as the program opens it, and painted: milliseconds.
+double openIndex(bool voice)
+{
+    QElapsedTimer timer;
+    timer.start();
+    Options options;
+    options.voice = voice;
+    Navigator nav(options, programSpeaker);
+    nav.start(Navigator::Screen::Index);
+    QCoreApplication::processEvents();
+    nav.current()->repaint();
+    return msSince(timer);
+}
+
+// A sound server that hangs: its socket takes connections (the kernel's backlog) and nobody
+// ever reads or answers.
+int frozenServer()
+{
+    QTemporaryDir runtime;
+    QDir(runtime.path()).mkdir(QStringLiteral("pulse"));
+    const QByteArray path = QFile::encodeName(runtime.path() + QStringLiteral("/pulse/native"));
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
+    if (listening < 0 || ::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
+        || ::listen(listening, 16) != 0) {
+        std::printf("No socket could be made at %s.\n", path.constData());
+        return 2;
+    }
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+
+    openIndex(false); // fonts, pictures and Qt's caches met once, before anything is timed
+    const double off = openIndex(false);
+    const double on = openIndex(true);
+
+    VoiceControl voice(programSpeaker);
+    QElapsedTimer timer;
+    timer.start();
+    voice.setOn(true);
+    const double setOn = msSince(timer);
+    while (voice.fault() == VoiceFault::None && timer.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    const double reported = msSince(timer);
+    const bool gone = voice.fault() == VoiceFault::NoAudioDevice;
+
+    std::printf("| Against a sound server that never answers (offscreen) | ms |\n|---|---:|\n");
+    std::printf("| the index screen opened and painted, voice off | %.1f |\n", off);
+    std::printf("| the index screen opened and painted, with --voce | %.1f |\n", on);
+    std::printf("| setOn(true) returns | %.2f |\n", setOn);
+    std::printf("| the speaker button shows the fault (no audio device) | %s |\n",
+                gone ? qPrintable(QString::number(reported, 'f', 0)) : "never, within 10 s");
+    ::close(listening);
+    return gone ? 0 : 1;
+}
+
+// Writes mono 16-bit samples as a WAV file.
+void writeWav(const QString& path, const Pcm& pcm)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    const auto le32 = [](std::uint32_t v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); };
+    const auto le16 = [](std::uint16_t v) { return QByteArray(reinterpret_cast<const char*>(&v), 2); };
+    const std::uint32_t bytes = std::uint32_t(pcm.samples.size() * 2);
+    file.write("RIFF" + le32(36 + bytes) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(std::uint32_t(pcm.sampleRate))
+               + le32(std::uint32_t(pcm.sampleRate) * 2) + le16(2) + le16(16) + "data" + le32(bytes));
+    file.write(reinterpret_cast<const char*>(pcm.samples.data()), qint64(bytes));
+}
+
+// Seconds of sound louder than silence (blocks of 10 ms above a small level).
+double voicedSeconds(const Pcm& pcm)
+{
+    const std::size_t block = std::size_t(pcm.sampleRate / 100);
+    std::size_t voiced = 0;
+    for (std::size_t at = 0; at + block <= pcm.samples.size(); at += block) {
+        double sum = 0;
+        for (std::size_t i = at; i < at + block; ++i)
+            sum += double(pcm.samples[i]) * pcm.samples[i];
+        if (std::sqrt(sum / double(block)) > 300)
+            ++voiced;
+    }
+    return double(voiced) / 100.0;
+}
+
+int pace(int wordsPerMinute, const QString& wavDir)
+{
+    SpeechSynthesizer* voice = italianSynthesizer();
+    if (!voice) {
+        std::printf("No Italian voice here.\n");
+        return 2;
+    }
+    voice->setPace(wordsPerMinute);
+    const struct {
+        const char* what;
+        QString text;
+    } texts[] = {
+        {"the rules (index)", QString::fromUtf8(gametext::kRulesHowTo) + QString::fromUtf8(gametext::kRulesBreak)
+                                  + QString::fromUtf8(gametext::kRulesHurry).arg(200)},
+        {"the time-out", QString::fromUtf8(gametext::kTimeOut)},
+        {"a praise", QString::fromUtf8(gametext::kPraises[3])},
+        {"the credits", QString::fromUtf8(gametext::kCredits)},
+        {"an item's name", QStringLiteral("UN LIBRO MALANDATO")},
+    };
+    std::printf("Pace set: %d words a minute.\n\n", wordsPerMinute);
+    std::printf("| Text | Words | Seconds of sound | Words a minute | Seconds voiced | Words a minute, silences left out |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|\n");
+    int n = 0;
+    for (const auto& t : texts) {
+        Pcm pcm;
+        pcm.sampleRate = voice->sampleRate();
+        voice->synthesize(speechreading::spokenMarkup(t.text), [&](std::span<const std::int16_t> piece) {
+            pcm.samples.insert(pcm.samples.end(), piece.begin(), piece.end());
+            return true;
+        }, true);
+        const qsizetype words = t.text.split(QRegularExpression(QStringLiteral("[\\s']+")), Qt::SkipEmptyParts).size();
+        const double seconds = double(pcm.samples.size()) / pcm.sampleRate;
+        const double voiced = voicedSeconds(pcm);
+        std::printf("| %s | %lld | %.2f | %.0f | %.2f | %.0f |\n", t.what, static_cast<long long>(words), seconds,
+                    words / seconds * 60, voiced, words / voiced * 60);
+        if (!wavDir.isEmpty())
+            writeWav(QStringLiteral("%1/%2.wav").arg(wavDir).arg(++n), pcm);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--pace", 6) == 0) {
+            QCoreApplication app(argc, argv);
+            QString wavDir;
+            for (int j = 1; j < argc; ++j) {
+                if (std::strncmp(argv[j], "--wav=", 6) == 0)
+                    wavDir = QString::fromLocal8Bit(argv[j] + 6);
+            }
+            return pace(argv[i][6] == '=' ? std::atoi(argv[i] + 7) : kChildPace, wavDir);
+        }
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--frozen-server") == 0) {
+        QApplication app(argc, argv);
+        return frozenServer();
+    }
     QCoreApplication app(argc, argv);
     int rounds = 30;
     for (int i = 1; i < argc; ++i) {
@@ -142,11 +304,15 @@ int main(int argc, char** argv)
     TimingSink& sink = *timing;
     const Clock::time_point beforeStart = Clock::now();
     auto speaker = makeSpeaker(std::move(timing));
-    const VoiceFault fault = speaker->start();
+    std::optional<VoiceFault> fault;
+    QObject::connect(speaker.get(), &Speaker::faultChanged, &app, [&](VoiceFault f) { fault = f; });
+    speaker->start();
+    while (!fault)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double startMs = std::chrono::duration<double, std::milli>(Clock::now() - beforeStart).count();
-    if (fault != VoiceFault::None) {
-        std::printf("The voice cannot start here (%s); start() answered in %.1f ms.\n",
-                    fault == VoiceFault::NoAudioDevice ? "no sound server" : "no Italian voice", startMs);
+    if (*fault != VoiceFault::None) {
+        std::printf("The voice cannot start here (%s); it said so in %.1f ms.\n",
+                    *fault == VoiceFault::NoAudioDevice ? "no sound server" : "no Italian voice", startMs);
         return 2;
     }
 

@@ -100,7 +100,7 @@ void GameRules::pickUp(int step)
 {
     m_itemTextShown = true;
     m_itemText = QString::fromUtf8(kSteps[step].itemText);
-    m_announcements << m_itemText;
+    announce(m_itemText);
     enable(Timer::ItemText);
     m_stage = Stage::Carry;
 }
@@ -124,8 +124,14 @@ void GameRules::showPraise()
 {
     m_praiseShown = true;
     m_praise = QString::fromUtf8(gametext::kPraises.at(m_drawPraise()));
-    m_announcements << m_praise;
+    announce(m_praise);
     enable(Timer::Praise);
+}
+
+void GameRules::announce(const QString& text, bool inPassing)
+{
+    m_announcements << text;
+    m_inPassing << inPassing;
 }
 
 void GameRules::startCountdown()
@@ -152,7 +158,7 @@ void GameRules::tick(Timer timer)
         --m_secondsLeft;
         m_countdownText = QString::number(m_secondsLeft);
         if (std::ranges::find(kAnnouncedSecondsLeft, m_secondsLeft) != kAnnouncedSecondsLeft.end())
-            m_announcements << QString::fromUtf8(gametext::kSecondsLeft).arg(m_secondsLeft);
+            announce(QString::fromUtf8(gametext::kSecondsLeft).arg(m_secondsLeft), true);
         if (m_secondsLeft == 0)
             timeOut();
         break;
@@ -165,7 +171,7 @@ void GameRules::timeOut()
     m_countdownText = QString::fromUtf8(gametext::kBlankCountdown);
     m_endShown = true;
     m_endText = QString::fromUtf8(gametext::kTimeOut);
-    m_announcements << m_endText;
+    announce(m_endText);
     m_exitButtonShown = true;
     m_restartButtonShown = true;
 }
@@ -174,7 +180,7 @@ void GameRules::complete()
 {
     m_endShown = true;
     m_endText = QString::fromUtf8(gametext::kCompleted);
-    m_announcements << m_endText;
+    announce(m_endText);
     m_exitButtonShown = true;
     disable(Timer::Countdown);
 }

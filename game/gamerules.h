@@ -79,6 +79,8 @@ public:
     // What a screen reader is to say, in order, wherever the focus is: each item picked up,
     // each praise, the end of the game and the seconds left at a few moments. Only grows.
     const QStringList& announcements() const { return m_announcements; }
+    // For each announcement, whether it is news that may wait (the seconds left).
+    const QList<bool>& announcedInPassing() const { return m_inPassing; }
 
     // A timer runs while enabled; each enabling counts, so that a timer enabled again while
     // it runs starts its interval afresh.
@@ -86,6 +88,8 @@ public:
     int timerStarts(Timer timer) const { return m_timers.at(index(timer)).starts; }
 
 private:
+    void announce(const QString& text, bool inPassing = false);
+
     struct TimerState {
         bool enabled = false;
         int starts = 0;
@@ -126,5 +130,6 @@ private:
     bool m_creditsOpen = false;
 
     QStringList m_announcements;
+    QList<bool> m_inPassing;
     std::array<TimerState, 3> m_timers{};
 };

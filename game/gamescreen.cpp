@@ -7,6 +7,7 @@
 #include "game/gamelayout.h"
 #include "game/gametexts.h"
 #include "ui/announcer.h"
+#include "voice/speechreading.h"
 #include "ui/designlabel.h"
 #include "ui/designtoolbar.h"
 #include "ui/svgpixmap.h"
@@ -233,7 +234,10 @@ void GameScreen::sync()
     nameTheBoard();
     const QStringList& said = r.announcements();
     if (said.size() > m_announced) {
-        m_announcer->announce(said.mid(m_announced).join(u' '));
+        // Joined as sentences: a praise and the end of the game are two.
+        const QList<bool>& inPassing = r.announcedInPassing();
+        m_announcer->announce(speechreading::joined(said.mid(m_announced)),
+                              std::all_of(inPassing.begin() + m_announced, inPassing.end(), [](bool b) { return b; }));
         m_announced = said.size();
     }
 

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 // What a fake sink was asked to do, in order, kept after the speaker that owns the sink is
@@ -25,12 +26,15 @@ struct SinkLog {
         QThread* thread;
     };
 
-    bool opens = true;           // set before the speaker starts
+    std::atomic<bool> opens = true; // whether the next open() succeeds
     int failingWrite = 0;        // the number of the write that fails (from 1), 0 for none
     std::atomic<bool> writesWait = false; // each write waits for `mayWrite` before it is taken
+    std::atomic<bool> opensWait = false;  // each open waits for `mayOpen`, as a server that hangs
     int sampleRate = 0;
 
     QSemaphore mayWrite;
+    QSemaphore mayOpen;
+    QSemaphore opening;          // an open came in (before it waits)
     QSemaphore written;          // a write came in (before it waits)
     QSemaphore discarded;
     QSemaphore finished;
@@ -71,6 +75,36 @@ private:
     std::vector<Entry> entries;
 };
 
+// The faults a speaker reports, as its own thread reports them, for a test to wait on.
+class FaultWatch {
+public:
+    explicit FaultWatch(Speaker& speaker)
+    {
+        QObject::connect(&speaker, &Speaker::faultChanged, &speaker, [this](VoiceFault fault) {
+            {
+                const std::lock_guard lock(m_mutex);
+                m_faults.push_back(fault);
+            }
+            m_arrived.release();
+        }, Qt::DirectConnection);
+    }
+    // The next fault reported, waited for (bounded, so that one that never comes fails the
+    // test); std::nullopt where none comes.
+    std::optional<VoiceFault> next(int waitMs = 20000)
+    {
+        if (!m_arrived.tryAcquire(1, waitMs))
+            return std::nullopt;
+        const std::lock_guard lock(m_mutex);
+        return m_faults[m_taken++];
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<VoiceFault> m_faults;
+    std::size_t m_taken = 0;
+    QSemaphore m_arrived;
+};
+
 class FakeSink final : public AudioSink {
 public:
     explicit FakeSink(std::shared_ptr<SinkLog> log) : m_log(std::move(log)) {}
@@ -79,6 +113,9 @@ public:
     {
         m_log->sampleRate = sampleRate;
         m_log->add(SinkLog::Open);
+        m_log->opening.release();
+        if (m_log->opensWait && !m_log->mayOpen.tryAcquire(1, 20000))
+            qFatal("an open waited 20 s to be let through");
         return m_log->opens;
     }
     bool write(std::span<const std::int16_t> samples) override

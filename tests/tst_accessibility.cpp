@@ -366,7 +366,7 @@ void TestAccessibility::announcements_data()
     QTest::newRow("a wrong drop") << "wrong drop" << QStringList();
     QTest::newRow("the last drop")
         << "last drop"
-        << QStringList{praise + QStringLiteral(" COMPLIMENTI !!! HAI TERMINATO IL GIOCO CON UN TEMPO DA CAMPIONE")};
+        << QStringList{praise + QStringLiteral(". COMPLIMENTI !!! HAI TERMINATO IL GIOCO CON UN TEMPO DA CAMPIONE")};
     QTest::newRow("the countdown down to 61") << "139 ticks" << QStringList();
     QTest::newRow("the countdown to the time-out")
         << "200 ticks"

@@ -46,6 +46,13 @@ Options withVoice(Options o = {})
     return o;
 }
 
+Options withPace(int wordsPerMinute)
+{
+    Options o;
+    o.pace = wordsPerMinute;
+    return o;
+}
+
 QStringList commandLine(const QString& arguments)
 {
     return QStringList{QStringLiteral("mrtumbo")} + arguments.split(u' ', Qt::SkipEmptyParts);
@@ -109,6 +116,12 @@ void TestOptions::runsWith_data()
     QTest::newRow("--zoom fit") << commandLine(u"--zoom fit"_s) << none << withZoom({.fit = true});
     QTest::newRow("both") << commandLine(u"--zoom Fit --tempo 90"_s) << none << withZoom({.fit = true}, 90);
     QTest::newRow("--voce") << commandLine(u"--voce"_s) << none << withVoice();
+    QTest::newRow("--ritmo 100") << commandLine(u"--ritmo 100"_s) << none << withPace(100);
+    QTest::newRow("slowest pace") << commandLine(u"--ritmo=80"_s) << none << withPace(80);
+    QTest::newRow("fastest pace") << commandLine(u"--ritmo 200"_s) << none << withPace(200);
+    QTest::newRow("preset with a pace") << commandLine({}) << Values{P{u"ritmo"_s, u"110"_s}} << withPace(110);
+    QTest::newRow("--ritmo over the preset") << commandLine(u"--ritmo 150"_s) << Values{P{u"ritmo"_s, u"110"_s}}
+                                             << withPace(150);
     QTest::newRow("-voce among the others") << commandLine(u"--tempo off -voce --zoom 2"_s) << none
                                             << withVoice(withZoom({.fit = false, .factor = 2}, std::nullopt));
     QTest::newRow("Qt's own options are left to Qt")
@@ -172,6 +185,9 @@ void TestOptions::badCommandLineEndsTheProgram_data()
     QTest::newRow("X11's old -bg, which Qt 6 does not know") << commandLine(u"-bg red"_s) << u"Unknown option 'bg'."_s;
     QTest::newRow("a Qt option without its value") << commandLine(u"--tempo 300 -display"_s)
                                                     << u"Missing value after '-display'."_s;
+    QTest::newRow("a pace too slow") << commandLine(u"--ritmo 79"_s) << u"\"79\" for --ritmo"_s;
+    QTest::newRow("a pace too fast") << commandLine(u"--ritmo 201"_s) << u"\"201\" for --ritmo"_s;
+    QTest::newRow("a pace in words") << commandLine(u"--ritmo lento"_s) << u"\"lento\" for --ritmo"_s;
     QTest::newRow("a value for --voce") << commandLine(u"--voce=on"_s) << u"Unexpected value after '--voce'"_s;
     QTest::newRow("an argument") << commandLine(u"lezione"_s) << u"Unexpected argument \"lezione\""_s;
     QTest::newRow("a bad value after a good one") << commandLine(u"--tempo 300 --zoom big"_s)
@@ -274,11 +290,13 @@ void TestOptions::helpAndVersion_data()
         "fill the screen; 1 without it, or less where the screen is smaller."_s,
         u"--voce Speaks the texts of the game aloud in Italian from the start; the speaker button on each "
         "screen turns the voice on and off, and R says the last text again. In the preset: on or off."_s,
+        u"--ritmo <WORDS> The pace of the voice: 80 to 200 words a minute; 130, a pace for young children, "
+        "without it."_s,
         u"-h, --help Shows this help and ends."_s,
         u"-v, --version Shows the version and ends."_s,
         u"The preset /etc/xdg/mrtumbo/mrtumbo.conf sets the options for every user of the computer, one key=value a "
         "line; the command line wins."_s,
-        u"Preset keys: tempo, zoom, voce."_s,
+        u"Preset keys: tempo, zoom, voce, ritmo."_s,
         u"Qt's own options, such as -platform, are passed on to Qt."_s,
     };
     const QStringList version{u"mrtumbo " MRTUMBO_VERSION ""_s};

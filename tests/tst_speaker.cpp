@@ -22,6 +22,16 @@ QString rules() { return QString::fromUtf8(gametext::kRulesHowTo); }
 struct Voice {
     std::shared_ptr<SinkLog> log = std::make_shared<SinkLog>();
     std::unique_ptr<Speaker> speaker = makeSpeaker(std::make_unique<FakeSink>(log));
+    FaultWatch faults{*speaker};
+    // The speaker's thread ends before the watch it reports to.
+    ~Voice() { speaker.reset(); }
+
+    // Starts the speaker and gives back what it found, as it reports it.
+    std::optional<VoiceFault> started()
+    {
+        speaker->start();
+        return faults.next();
+    }
 };
 
 // Waits for a call the speaker's worker makes; bounded so that a call that never comes fails.
@@ -69,6 +79,7 @@ private slots:
     void stopSilences_data();
     void stopSilences();
     void noDevice();
+    void startDoesNotWaitForTheSound();
     void deviceFailsMidSentence();
 };
 
@@ -89,7 +100,7 @@ void TestSpeaker::saysTheReading()
     QFETCH(QString, shown);
     QFETCH(QString, read);
     Voice voice;
-    QCOMPARE(voice.speaker->start(), VoiceFault::None);
+    QCOMPARE(voice.started(), VoiceFault::None);
     QVERIFY(voice.log->sampleRate > 0);
 
     const std::vector<std::int16_t> ofShown = sayWhole(voice, shown);
@@ -111,10 +122,11 @@ void TestSpeaker::saysTheReading()
 
 // A new text, given while the sink is still taking the old one's sound, returns at once; the
 // old text goes no further, what the sink holds of it is dropped, and the new one is said whole.
+// A text handed on whole before it is let end.
 void TestSpeaker::newTextInterrupts()
 {
     Voice voice;
-    QCOMPARE(voice.speaker->start(), VoiceFault::None);
+    QCOMPARE(voice.started(), VoiceFault::None);
     const std::vector<std::int16_t> itemAlone = sayWhole(voice, kItem);
     QVERIFY(!itemAlone.empty());
     const std::size_t before = voice.log->all().size();
@@ -131,14 +143,14 @@ void TestSpeaker::newTextInterrupts()
 
     const std::vector<SinkLog::Entry> all = voice.log->all();
     const std::vector<SinkLog::Entry> entries(all.begin() + qsizetype(before), all.end());
-    QVERIFY(entries.size() >= 4);
-    QCOMPARE(entries[0].call, SinkLog::Discard); // what was left of the item said before
-    QCOMPARE(entries[1].call, SinkLog::Write);   // the one piece of the rules
-    QCOMPARE(entries[2].call, SinkLog::Discard);
-    for (std::size_t i = 3; i + 1 < entries.size(); ++i)
+    QVERIFY(entries.size() >= 3);
+    // The item said before was handed on whole: its end is heard, not dropped.
+    QCOMPARE(entries[0].call, SinkLog::Write);   // the one piece of the rules
+    QCOMPARE(entries[1].call, SinkLog::Discard);
+    for (std::size_t i = 2; i + 1 < entries.size(); ++i)
         QCOMPARE(entries[i].call, SinkLog::Write);
     QCOMPARE(entries.back().call, SinkLog::FinishText);
-    const std::vector<std::int16_t> item = samplesOf({entries.begin() + 3, entries.end()});
+    const std::vector<std::int16_t> item = samplesOf({entries.begin() + 2, entries.end()});
     QVERIFY(std::abs(double(item.size()) - double(itemAlone.size())) < 0.1 * double(itemAlone.size()));
 }
 
@@ -155,7 +167,7 @@ void TestSpeaker::stopSilences()
 {
     QFETCH(bool, whileSynthesising);
     Voice voice;
-    QCOMPARE(voice.speaker->start(), VoiceFault::None);
+    QCOMPARE(voice.started(), VoiceFault::None);
     if (whileSynthesising) {
         voice.log->writesWait = true;
         voice.speaker->say(rules());
@@ -173,36 +185,66 @@ void TestSpeaker::stopSilences()
     QCOMPARE(voice.log->calls().back(), SinkLog::Discard);
 }
 
-// With nowhere to play, start() says so, once and for all, and says are harmless.
+// With nowhere to play, the speaker says so, and texts are harmless: each tries the sound
+// again, and reports nothing more while it stays away.
 void TestSpeaker::noDevice()
 {
     Voice voice;
     voice.log->opens = false;
-    QCOMPARE(voice.speaker->start(), VoiceFault::NoAudioDevice);
-    QCOMPARE(voice.speaker->start(), VoiceFault::NoAudioDevice);
+    QCOMPARE(voice.started(), VoiceFault::NoAudioDevice);
+    voice.speaker->start();
     voice.speaker->say(kItem);
     voice.speaker->stop();
     voice.speaker->say(rules());
     QVERIFY(staysAway(voice.log->written));
-    QCOMPARE(voice.log->calls(), std::vector{SinkLog::Open});
+    QCOMPARE(voice.faults.next(0), std::nullopt);
+    voice.speaker.reset();
+    for (SinkLog::Call call : voice.log->calls())
+        QCOMPARE(call, SinkLog::Open);
 }
 
-// A device that fails in the middle of a text is let alone for the rest of the run: later
-// texts are not even tried on it.
+// start() returns before the sound is open: a sound server that hangs holds only the speaker's
+// own thread, and the fault comes back from there.
+void TestSpeaker::startDoesNotWaitForTheSound()
+{
+    Voice voice;
+    voice.log->opensWait = true;
+    voice.speaker->start();
+    voice.speaker->say(kItem);
+    QVERIFY(arrives(voice.log->opening));
+    QCOMPARE(voice.faults.next(300), std::nullopt); // still opening
+    voice.log->opens = false;
+    voice.log->opensWait = false;
+    voice.log->mayOpen.release();
+    QCOMPARE(voice.faults.next(), VoiceFault::NoAudioDevice);
+    QVERIFY(voice.log->all().front().thread != QThread::currentThread());
+}
+
+// A device that fails in the middle of a text is reported at once; the next text tries the
+// sound again, and where it is back, says so and is heard whole.
 void TestSpeaker::deviceFailsMidSentence()
 {
     Voice voice;
     voice.log->failingWrite = 2;
-    QCOMPARE(voice.speaker->start(), VoiceFault::None);
+    QCOMPARE(voice.started(), VoiceFault::None);
+    voice.log->opens = false;
     voice.speaker->say(rules());
-    QVERIFY(arrives(voice.log->written));
-    QVERIFY(arrives(voice.log->written));
-    voice.speaker->say(kItem);
-    voice.speaker->stop();
-    voice.speaker->say(kItem);
+    QCOMPARE(voice.faults.next(), VoiceFault::NoAudioDevice);
+    QCOMPARE(voice.log->writes(), 2); // nothing more of the rules after the failed write
+
+    voice.log->forgetArrivals();
+    voice.speaker->say(kItem); // the server is still away
     QVERIFY(staysAway(voice.log->written));
-    voice.speaker.reset();
-    QCOMPARE(voice.log->calls(), (std::vector{SinkLog::Open, SinkLog::Write, SinkLog::Write}));
+    QCOMPARE(voice.faults.next(0), std::nullopt);
+
+    voice.log->opens = true;
+    voice.log->forgetArrivals();
+    voice.speaker->say(kItem);
+    QCOMPARE(voice.faults.next(), VoiceFault::None);
+    QVERIFY(arrives(voice.log->finished));
+    const std::vector<SinkLog::Call> calls = voice.log->calls();
+    QCOMPARE(std::count(calls.begin(), calls.end(), SinkLog::Open), 3);
+    QCOMPARE(calls.back(), SinkLog::FinishText);
 }
 
 QTEST_GUILESS_MAIN(TestSpeaker)

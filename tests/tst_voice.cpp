@@ -12,6 +12,7 @@
 #include "screens/indexlayout.h"
 #include "screens/indexscreen.h"
 #include "ui/designtoolbar.h"
+#include "voice/speechreading.h"
 #include "voice/voicecontrol.h"
 
 #include <QAccessible>
@@ -32,6 +33,10 @@ struct SpeakerLog {
     int made = 0;
     QStringList calls;
     VoiceFault fault = VoiceFault::None;   // what start() reports
+    Speaker* speaker = nullptr;             // the last one made, to report faults later
+    int pace = 0;                           // the pace it was given
+    bool holding = false;                   // texts are being said until the test ends them
+    quint64 sayAndStopCalls = 0;
 
     QStringList said() const
     {
@@ -49,14 +54,28 @@ public:
     explicit FakeSpeaker(SpeakerLog& log)
         : m_log(log)
     {
+        m_log.speaker = this;
     }
-    VoiceFault start() override
+    ~FakeSpeaker() override { m_log.speaker = nullptr; }
+    void start() override
     {
         m_log.calls << u"start"_s;
-        return m_log.fault;
+        emit faultChanged(m_log.fault);
     }
-    void say(const QString& shownText) override { m_log.calls << u"say "_s + shownText; }
-    void stop() override { m_log.calls << u"stop"_s; }
+    // Says each text at once, unless the test holds the texts to end them itself (spoken()).
+    void say(const QString& shownText) override
+    {
+        m_log.calls << u"say "_s + shownText;
+        ++m_log.sayAndStopCalls;
+        if (!m_log.holding)
+            emit spoken(m_log.sayAndStopCalls);
+    }
+    void stop() override
+    {
+        m_log.calls << u"stop"_s;
+        ++m_log.sayAndStopCalls;
+    }
+    void setPace(int wordsPerMinute) override { m_log.pace = wordsPerMinute; }
 
 private:
     SpeakerLog& m_log;
@@ -170,11 +189,11 @@ constexpr int kPraise = 2;
 QString expectedText(const DesignWindow& w, const QString& text)
 {
     if (!text.startsWith(u'@'))
-        return text;
+        return speechreading::joined({text});
     QStringList captions;
     for (const QString& name : text.mid(1).split(u'+'))
         captions << label(w, name)->text();
-    return captions.join(u' ');
+    return speechreading::joined(captions);
 }
 
 using Act = std::function<void(DesignWindow&)>;
@@ -193,6 +212,8 @@ private slots:
 
     void saysWhatEachScreenShows_data();
     void saysWhatEachScreenShows();
+    void passingTextsWait_data();
+    void passingTextsWait();
     void aMoveSilencesTheOldScreen_data();
     void aMoveSilencesTheOldScreen();
     void rRepeatsTheLastText_data();
@@ -201,6 +222,8 @@ private slots:
     void theSpeakerButtonTurnsTheVoiceOnAndOff();
     void aFaultDisablesTheButton_data();
     void aFaultDisablesTheButton();
+    void aLostServerShowsAndComesBack_data();
+    void aLostServerShowsAndComesBack();
     void theKeyboardReachesTheSpeakerLast_data();
     void theKeyboardReachesTheSpeakerLast();
     void theSpeakerGrowsWithTheToolBar();
@@ -256,13 +279,13 @@ void TestVoice::saysWhatEachScreenShows_data()
             QTest::keyClick(&w, Qt::Key_Tab);
             QCOMPARE(w.focusWidget(), static_cast<IndexScreen&>(w).toolBar()->buttonAt(1));
         },
-        {greeting});
+        {greeting, u"ESCI"_s});
     row("index: the pointer rests on a picture button", Screen::Index,
         [](DesignWindow& w) {
             enter(widget(w, u"cmd_amici"_s));
             QVERIFY(timertick::tick(w, timertick::kPointerRest));
         },
-        {greeting, u"Riciclaggio"_s});
+        {greeting, u"Gli amici di Mr. Tumbo"_s});
     row("index: the pointer leaves before half a second", Screen::Index,
         [](DesignWindow& w) {
             enter(widget(w, u"cmd_amici"_s));
@@ -356,7 +379,7 @@ void TestVoice::saysWhatEachScreenShows_data()
     QStringList wholeGame;
     for (int k = 0; k < kStepCount; ++k)
         wholeGame << str(kSteps[std::size_t(k)].itemText) << praise;
-    wholeGame.last() += u' ' + str(gametext::kCompleted);
+    wholeGame.last() = speechreading::joined({praise, str(gametext::kCompleted)});
     row("game: a whole game", Screen::Game,
         [](DesignWindow& w) {
             for (int k = 0; k < kStepCount; ++k)
@@ -397,6 +420,65 @@ void TestVoice::saysWhatEachScreenShows()
     for (const QString& text : std::as_const(said))
         expected << expectedText(*w, text);
     QCOMPARE(log.said(), expected);
+}
+
+// An item's name being said is never cut by a name under the pointer or the seconds left: they
+// wait for its end, and only the newest of them is said then; one that a newer important text
+// overtakes is dropped.
+void TestVoice::passingTextsWait_data()
+{
+    QTest::addColumn<Act>("meanwhile");   // while the item's name is being said
+    QTest::addColumn<bool>("thenPraise"); // a praise comes before the name's end
+    QTest::addColumn<QStringList>("said");
+
+    const QString item0 = str(kSteps[0].itemText);
+    const Act pointerOnUp = [](DesignWindow& w) {
+        enter(widget(w, u"cmd_su"_s));
+        QVERIFY(timertick::tick(w, timertick::kPointerRest));
+    };
+    QTest::newRow("a name under the pointer waits") << pointerOnUp << false
+                                                    << QStringList{item0, u"Freccia su"_s};
+    QTest::newRow("the newest of two names") << Act([](DesignWindow& w) {
+        enter(widget(w, u"cmd_su"_s));
+        QVERIFY(timertick::tick(w, timertick::kPointerRest));
+        leave(widget(w, u"cmd_su"_s));
+        enter(widget(w, u"cmd_giu"_s));
+        QVERIFY(timertick::tick(w, timertick::kPointerRest));
+    }) << false << QStringList{item0, u"Freccia giù"_s};
+    QTest::newRow("the seconds left wait") << Act([](DesignWindow& w) {
+        for (int tick = 0; tick < kDesignTimeLimit - kAnnouncedSecondsLeft[0]; ++tick)
+            QVERIFY(timertick::tick(w, timertick::kCountdown));
+    }) << false << QStringList{item0, str(gametext::kSecondsLeft).arg(kAnnouncedSecondsLeft[0])};
+    QTest::newRow("a stale name is dropped") << pointerOnUp << true << QStringList{item0, u"a praise"_s};
+}
+
+void TestVoice::passingTextsWait()
+{
+    QFETCH(Act, meanwhile);
+    QFETCH(bool, thenPraise);
+    QFETCH(QStringList, said);
+
+    SpeakerLog log;
+    Navigator nav(withVoice(true), fakeSpeakers(log));
+    nav.start(Screen::Game);
+    auto& game = *qobject_cast<GameScreen*>(nav.current());
+    log.holding = true;
+    pickUp(game, 0);
+    meanwhile(game);
+    if (thenPraise) {
+        walkTo(game, kSteps[0].dropCell());
+        click(game, str(kSteps[0].dropButton));
+    }
+    if (thenPraise) {
+        // The navigator draws its praises at random.
+        QCOMPARE(log.said().size(), 2);
+        QVERIFY(std::ranges::any_of(gametext::kPraises, [&](const char* p) { return log.said()[1] == str(p); }));
+        said[1] = log.said()[1];
+    }
+    QCOMPARE(log.said(), said.mid(0, thenPraise ? 2 : 1));
+    // The last text said comes to its end.
+    emit log.speaker->spoken(log.sayAndStopCalls);
+    QCOMPARE(log.said(), said);
 }
 
 // A move to another screen stops what the old one was saying before the new one says anything.
@@ -462,7 +544,7 @@ void TestVoice::rRepeatsTheLastText_data()
     QTest::newRow("a button's name, said last") << true << Act([](DesignWindow& w) {
         enter(widget(w, u"cmd_amici"_s));
         timertick::tick(w, timertick::kPointerRest);
-    }) << 1 << QStringList{u"@lbl_ciao"_s, u"Riciclaggio"_s, u"Riciclaggio"_s};
+    }) << 1 << QStringList{u"@lbl_ciao"_s, u"Gli amici di Mr. Tumbo"_s, u"Gli amici di Mr. Tumbo"_s};
     QTest::newRow("the voice off") << false << nothing << 1 << QStringList{};
 }
 
@@ -555,29 +637,21 @@ void TestVoice::theSpeakerButtonTurnsTheVoiceOnAndOff()
     QCOMPARE(log.calls, (QStringList{u"stop"_s, u"say "_s + str(kVoiceOnLook.name)}));
 }
 
-// Where the voice cannot speak, the button says why and takes no click; the voice stays off,
+// Without the Italian voice, the button says why and takes no click; the voice stays off,
 // nothing is printed, and the game plays as ever.
 void TestVoice::aFaultDisablesTheButton_data()
 {
-    QTest::addColumn<VoiceFault>("fault");
     QTest::addColumn<bool>("fromTheStart");
-    QTest::addColumn<QString>("tooltip");
-
-    QTest::newRow("no Italian voice, --voce") << VoiceFault::NoItalianVoice << true << u"voce italiana non installata"_s;
-    QTest::newRow("no Italian voice, the button") << VoiceFault::NoItalianVoice << false
-                                                  << u"voce italiana non installata"_s;
-    QTest::newRow("no audio device, --voce") << VoiceFault::NoAudioDevice << true << u"nessun dispositivo audio"_s;
-    QTest::newRow("no audio device, the button") << VoiceFault::NoAudioDevice << false << u"nessun dispositivo audio"_s;
+    QTest::newRow("--voce") << true;
+    QTest::newRow("the button") << false;
 }
 
 void TestVoice::aFaultDisablesTheButton()
 {
-    QFETCH(VoiceFault, fault);
     QFETCH(bool, fromTheStart);
-    QFETCH(QString, tooltip);
 
     SpeakerLog log;
-    log.fault = fault;
+    log.fault = VoiceFault::NoItalianVoice;
     Navigator nav(withVoice(fromTheStart), fakeSpeakers(log));
     nav.start(Screen::Index);
     if (!fromTheStart)
@@ -591,7 +665,7 @@ void TestVoice::aFaultDisablesTheButton()
     QVERIFY(game);
     QToolButton* speaker = speakerButton(*game);
     QVERIFY(!speaker->isEnabled());
-    QCOMPARE(speaker->toolTip(), tooltip);
+    QCOMPARE(speaker->toolTip(), u"voce italiana non installata"_s);
     QCOMPARE(accessibleName(speaker), str(kVoiceOffLook.name));
     nav.voice().setOn(true);
     QVERIFY(!nav.voice().isOn());
@@ -602,6 +676,47 @@ void TestVoice::aFaultDisablesTheButton()
     QVERIFY(shown(*game, u"lbl_contenitori"_s));
     QCOMPARE(log.made, 1);
     QCOMPARE(log.calls, QStringList{u"start"_s});
+}
+
+// A sound server lost during the run, or missing from the start, shows on the speaker button
+// (the voice-off picture and name, the reason in the tooltip) while the voice stays on: the
+// next texts still go to the speaker, which tries the server again, and when it reports the
+// server back the button shows the voice on again.
+void TestVoice::aLostServerShowsAndComesBack_data()
+{
+    QTest::addColumn<bool>("fromTheStart");
+    QTest::newRow("lost during the run") << false;
+    QTest::newRow("missing from the start") << true;
+}
+
+void TestVoice::aLostServerShowsAndComesBack()
+{
+    QFETCH(bool, fromTheStart);
+    SpeakerLog log;
+    if (fromTheStart)
+        log.fault = VoiceFault::NoAudioDevice;
+    Navigator nav(withVoice(true), fakeSpeakers(log));
+    nav.start(Screen::Game);
+    auto* game = qobject_cast<GameScreen*>(nav.current());
+    QToolButton* speaker = speakerButton(*game);
+    auto showsOn = [&](bool on) {
+        QCOMPARE(accessibleName(speaker), str(on ? kVoiceOnLook.name : kVoiceOffLook.name));
+        QCOMPARE(speaker->toolTip(), on ? QString() : u"nessun dispositivo audio"_s);
+        QVERIFY(speaker->isEnabled());
+    };
+    if (!fromTheStart) {
+        showsOn(true);
+        emit log.speaker->faultChanged(VoiceFault::NoAudioDevice);
+    }
+    showsOn(false);
+    QVERIFY(nav.voice().isOn());
+
+    log.calls.clear();
+    pickUp(*game, 0);
+    QVERIFY2(!log.said().isEmpty(), "the item's name was not handed on to try the server again");
+    emit log.speaker->faultChanged(VoiceFault::None);
+    showsOn(true);
+    QCOMPARE(log.made, 1);
 }
 
 // The speaker button is the last stop of the Tab key on every screen, Return and Space press it

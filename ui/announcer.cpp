@@ -15,10 +15,10 @@ Announcer::Announcer(QWidget* parent)
 }
 
 // Hidden and shown again, so that the same words said twice are heard twice.
-void Announcer::announce(const QString& text)
+void Announcer::announce(const QString& text, bool inPassing)
 {
     hide();
     setAccessibleName(text);
     show();
-    emit announced(text);
+    emit announced(text, inPassing);
 }

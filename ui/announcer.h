@@ -14,9 +14,11 @@ class Announcer : public QWidget {
 public:
     explicit Announcer(QWidget* parent);
 
-    void announce(const QString& text);
+    // `inPassing`: news that may wait, such as the seconds left, rather than what the child
+    // must hear whole.
+    void announce(const QString& text, bool inPassing = false);
 
 signals:
     // The same words, for whoever else tells them: the voice says them aloud.
-    void announced(const QString& text);
+    void announced(const QString& text, bool inPassing);
 };

@@ -17,8 +17,9 @@
 
 namespace {
 
-// One worker thread synthesises and plays, so that say() only hands it the text: the rules
-// take tens of milliseconds to synthesise and the sink's writes wait for the sound to be
+// One worker thread gets ready, synthesises and plays, so that no call of the caller's waits:
+// loading espeak-ng and opening the sound server can take seconds where the server hangs, the
+// rules take tens of milliseconds to synthesise, and the sink's writes wait for the sound to be
 // played. Each say() and stop() starts a new generation; the worker gives up a text as soon as
 // its generation is no longer the newest, so nothing queues up.
 class EspeakSpeaker final : public Speaker {
@@ -36,31 +37,19 @@ public:
             m_worker.join();
     }
 
-    VoiceFault start() override
+    void start() override
     {
-        if (m_fault)
-            return *m_fault;
-        SynthesizerFault synthesizerFault = SynthesizerFault::None;
-        m_synthesizer = italianSynthesizer(&synthesizerFault);
-        if (!m_synthesizer)
-            m_fault = VoiceFault::NoItalianVoice;
-        else if (!m_sink->open(m_synthesizer->sampleRate()))
-            m_fault = VoiceFault::NoAudioDevice;
-        else {
-            m_fault = VoiceFault::None;
+        if (!m_worker.joinable())
             m_worker = std::thread([this] { work(); });
-        }
-        return *m_fault;
     }
 
     void say(const QString& shownText) override { handOver(shownText); }
     void stop() override { handOver(std::nullopt); }
+    void setPace(int wordsPerMinute) override { m_pace = wordsPerMinute; }
 
 private:
     void handOver(std::optional<QString> text)
     {
-        if (m_fault != VoiceFault::None)
-            return;
         {
             const std::lock_guard lock(m_mutex);
             m_text = std::move(text);
@@ -69,8 +58,29 @@ private:
         m_wake.notify_one();
     }
 
+    // Tells the caller where the fault changes (and the first time, whatever it is).
+    void report(VoiceFault fault)
+    {
+        if (m_reported == fault)
+            return;
+        m_reported = fault;
+        emit faultChanged(fault);
+    }
+
     void work()
     {
+        SynthesizerFault synthesizerFault = SynthesizerFault::None;
+        m_synthesizer = italianSynthesizer(&synthesizerFault);
+        if (!m_synthesizer) {
+            // Nothing to speak with, for the whole run: the texts are let go unheard.
+            report(VoiceFault::NoItalianVoice);
+            std::unique_lock lock(m_mutex);
+            m_wake.wait(lock, [&] { return bool(m_quit); });
+            return;
+        }
+        m_sinkOpen = m_sink->open(m_synthesizer->sampleRate());
+        report(m_sinkOpen ? VoiceFault::None : VoiceFault::NoAudioDevice);
+
         std::uint64_t handled = 0;
         std::unique_lock lock(m_mutex);
         for (;;) {
@@ -80,38 +90,49 @@ private:
             handled = m_generation;
             const std::optional<QString> text = std::exchange(m_text, std::nullopt);
             lock.unlock();
-            if (!m_sinkFailed) {
-                if (m_unheard) {
+            if (text && !m_sinkOpen) {
+                // The server lost before may be back: each new text tries it again.
+                m_sinkOpen = m_sink->open(m_synthesizer->sampleRate());
+                m_unheard = false;
+                report(m_sinkOpen ? VoiceFault::None : VoiceFault::NoAudioDevice);
+            }
+            if (m_sinkOpen) {
+                // A stop, or a text cut short, drops what the sink holds; a whole text
+                // before a new one is let end, so that its last word is not cut.
+                if (m_unheard && (!text || !m_lastWhole)) {
                     m_sink->discard();
                     m_unheard = false;
                 }
                 if (text)
-                    speak(speechreading::spokenText(*text), handled);
+                    speak(speechreading::spokenMarkup(*text), handled);
             }
             lock.lock();
         }
     }
 
-    void speak(const QString& spokenText, std::uint64_t generation)
+    void speak(const QString& markup, std::uint64_t generation)
     {
-        const bool whole = m_synthesizer->synthesize(spokenText, [&](std::span<const std::int16_t> piece) {
+        m_synthesizer->setPace(m_pace);
+        const bool whole = m_synthesizer->synthesize(markup, [&](std::span<const std::int16_t> piece) {
             if (m_generation != generation || m_quit)
                 return false;
             if (!m_sink->write(piece)) {
-                // A device that failed is not tried again: the game goes on silently.
-                m_sinkFailed = true;
+                // The device failed: the rest of the text is lost, and the next text tries again.
+                m_sinkOpen = false;
+                report(VoiceFault::NoAudioDevice);
                 return false;
             }
             m_unheard = true;
             return true;
-        });
-        if (whole)
+        }, true);
+        m_lastWhole = whole;
+        if (whole) {
             m_sink->finishText();
+            emit spoken(generation);
+        }
     }
 
     std::unique_ptr<AudioSink> m_sink;
-    SpeechSynthesizer* m_synthesizer = nullptr;
-    std::optional<VoiceFault> m_fault; // set by the first start()
     std::thread m_worker;
 
     std::mutex m_mutex;
@@ -119,10 +140,14 @@ private:
     std::optional<QString> m_text;            // guarded by m_mutex
     std::atomic<std::uint64_t> m_generation{0}; // written under m_mutex, read by the worker while it speaks
     std::atomic<bool> m_quit{false};          // as m_generation
+    std::atomic<int> m_pace{kChildPace};
 
     // The worker's own.
-    bool m_sinkFailed = false;
+    SpeechSynthesizer* m_synthesizer = nullptr;
+    bool m_sinkOpen = false;
     bool m_unheard = false;
+    bool m_lastWhole = false;
+    std::optional<VoiceFault> m_reported;
 };
 
 } // namespace

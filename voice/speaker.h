@@ -10,7 +10,14 @@
 #include <cstdint>
 #include <span>
 
-// Why the voice cannot speak at all; the speaker button says it in its tooltip.
+// The pace of the voice, in words a minute: a child's by default, about 130 (espeak-ng's own is
+// 175, too fast for children of six); a teacher may choose another within these limits.
+inline constexpr int kChildPace = 130;
+inline constexpr int kSlowestPace = 80;   // espeak-ng's slowest
+inline constexpr int kFastestPace = 200;
+
+// Why the voice cannot speak; the speaker button says it in its tooltip. No Italian voice is
+// for the whole run; no audio device lasts until the sound server takes a text again.
 enum class VoiceFault { None, NoItalianVoice, NoAudioDevice };
 
 // Where the voice's sound goes: the desktop's sound server, or a fake in tests. Mono, signed
@@ -36,12 +43,26 @@ class Speaker : public QObject {
 public:
     using QObject::QObject;
 
-    // Gets ready to speak: the first call initialises synthesis and opens the sound, which
-    // nothing does before the voice is first turned on; later calls answer at once.
-    virtual VoiceFault start() = 0;
+    // Gets ready to speak, and returns at once: the speaker's own thread initialises synthesis
+    // and opens the sound, which nothing does before the voice is first turned on. The outcome
+    // comes as faultChanged(); later calls do nothing.
+    virtual void start() = 0;
     // Stops whatever is being said and says this text, given as a screen shows it (the
-    // readings table turns it into what is spoken).
+    // readings table turns it into what is spoken). Where the text before it was handed on
+    // whole, its last moment is heard before the new one begins.
     virtual void say(const QString& shownText) = 0;
     // Stops whatever is being said.
     virtual void stop() = 0;
+    // The pace of the texts said from now on, in words a minute (kChildPace
+    // unless a teacher chose another).
+    virtual void setPace(int wordsPerMinute) = 0;
+
+signals:
+    // Once the speaker is ready or has found it cannot be (None, or why), and again at each
+    // change: a sound server lost during a text, back at a later one. Emitted on the speaker's
+    // own thread, so a receiver on another thread gets it queued.
+    void faultChanged(VoiceFault fault);
+    // The text of the `call`-th say() (counting say() and stop() calls from 1) has been handed on
+    // whole: what is left of it is heard within the sink's lead. Emitted on the speaker's thread.
+    void spoken(quint64 call);
 };

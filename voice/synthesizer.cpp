@@ -6,6 +6,10 @@
 
 #include "voice/voicelibraries.h"
 
+#include <QFile>
+
+#include <algorithm>
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -59,13 +63,20 @@ public:
 
     int sampleRate() const override { return m_sampleRate; }
 
-    bool synthesize(const QString& text, const HandOn& handOn) override
+    void setPace(int wordsPerMinute) override { m_pace = std::clamp(wordsPerMinute, kSlowestPace, kFastestPace); }
+
+    bool synthesize(const QString& text, const HandOn& handOn, bool markup) override
     {
         const std::lock_guard turn(m_turn);
+        // The library keeps one pace for the process; set under the turn, for this text.
+        const int pace = m_pace;
+        if (pace != m_setPace && m_espeak.espeak_SetParameter(espeakRATE, pace, 0) == EE_OK)
+            m_setPace = pace;
         Synthesis synthesis{&handOn};
         const QByteArray utf8 = text.toUtf8();
+        const unsigned flags = espeakCHARS_UTF8 | (markup ? espeakSSML : 0);
         const espeak_ERROR result = m_espeak.espeak_Synth(utf8.constData(), std::size_t(utf8.size()) + 1, 0,
-                                                 POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &synthesis);
+                                                 POS_CHARACTER, 0, flags, nullptr, &synthesis);
         return result == EE_OK && !synthesis.stopped;
     }
     using SpeechSynthesizer::synthesize;
@@ -74,6 +85,8 @@ private:
     const EspeakLibrary& m_espeak;
     std::mutex m_turn;
     int m_sampleRate;
+    std::atomic<int> m_pace{kChildPace};
+    int m_setPace = 0; // under m_turn
 };
 
 struct TheSynthesizer {
@@ -94,6 +107,15 @@ TheSynthesizer initialise()
     espeak->espeak_ng_ClearErrorContext(&context);
     if (status != ENS_OK)
         return {nullptr, SynthesizerFault::NoItalianVoice};
+    // Selecting a voice whose dictionary is missing prints the library's complaint on our
+    // stderr (and selects it anyway, to read every word letter by letter): the Italian
+    // dictionary is looked for first, where the library looks for it.
+    const char* dataPath = nullptr;
+    espeak->espeak_Info(&dataPath);
+    if (!dataPath || !QFile::exists(QFile::decodeName(dataPath) + QStringLiteral("/it_dict"))) {
+        espeak->espeak_Terminate();
+        return {nullptr, SynthesizerFault::NoItalianVoice};
+    }
     if (espeak->espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) != ENS_OK
         || espeak->espeak_SetVoiceByName("it") != EE_OK || espeak->espeak_ng_GetSampleRate() <= 0) {
         espeak->espeak_Terminate();

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "voice/speaker.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -25,9 +27,13 @@ public:
 
     virtual ~SpeechSynthesizer() = default;
     virtual int sampleRate() const = 0;
+    // The pace of the texts synthesised from now on, in words a minute as espeak-ng counts them
+    // (kSlowestPace to kFastestPace in voice/speaker.h; measured figures in docs/voice.md).
+    virtual void setPace(int wordsPerMinute) = 0;
     // Synthesises the text piece by piece, so that the first piece can be heard long before a
     // long text is done. False where the text cannot be synthesised or `handOn` stopped it.
-    virtual bool synthesize(const QString& text, const HandOn& handOn) = 0;
+    // The text is plain, or with `markup` espeak-ng's SSML (speechreading::spokenMarkup()).
+    virtual bool synthesize(const QString& text, const HandOn& handOn, bool markup = false) = 0;
     // The whole text at once; empty samples where it cannot be synthesised.
     Pcm synthesize(const QString& text);
 };

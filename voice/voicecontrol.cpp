@@ -12,6 +12,7 @@
 #if MRTUMBO_VOICE
 #include "voice/espeakspeaker.h"
 #endif
+#include "voice/speechreading.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -55,12 +56,19 @@ bool showsOnlyAPicture(const QObject* object)
     return button && button->text().trimmed().isEmpty();
 }
 
-// The name a screen reader reads for the control.
+// What the voice says of a control: what it does where it says so (the friends' button is
+// named for a word on its picture, and its description says where it leads), or else the name
+// a screen reader reads for it, which for a captioned button is its caption.
 QString nameOf(QWidget* control)
 {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
-    return face ? face->text(QAccessible::Name) : QString();
+    if (!face)
+        return {};
+    const QString description = face->text(QAccessible::Description);
+    return description.isEmpty() ? face->text(QAccessible::Name) : description;
 }
+
+bool isButton(const QObject* object) { return qobject_cast<const QAbstractButton*>(object) != nullptr; }
 
 // What the voice does on one screen; it lives and dies with the screen.
 class ScreenVoice : public QObject {
@@ -105,7 +113,7 @@ ScreenVoice::ScreenVoice(VoiceControl& voice, DesignWindow& screen, std::span<co
     m_rest->setInterval(kRestMs);
     connect(m_rest, &QTimer::timeout, this, [this] {
         if (m_resting && m_voice)
-            m_voice->say(nameOf(m_resting));
+            m_voice->say(nameOf(m_resting), SpeechPriority::Passing);
     });
 
     bool clicks = false;
@@ -120,12 +128,15 @@ ScreenVoice::ScreenVoice(VoiceControl& voice, DesignWindow& screen, std::span<co
     // The pictures and panels let clicks through to the client area.
     if (clicks)
         screen.client()->installEventFilter(this);
-    for (QAbstractButton* button : screen.findChildren<QAbstractButton*>()) {
-        if (showsOnlyAPicture(button))
-            button->installEventFilter(this);
+    // Every button: a picture's name is said on hover and focus, a caption on focus.
+    for (QAbstractButton* button : screen.findChildren<QAbstractButton*>())
+        button->installEventFilter(this);
+    for (Announcer* announcer : screen.findChildren<Announcer*>()) {
+        connect(announcer, &Announcer::announced, &voice, [this](const QString& text, bool inPassing) {
+            if (m_voice)
+                m_voice->say(text, inPassing ? SpeechPriority::Passing : SpeechPriority::Important);
+        });
     }
-    for (Announcer* announcer : screen.findChildren<Announcer*>())
-        connect(announcer, &Announcer::announced, &voice, &VoiceControl::say);
     showState();
 }
 
@@ -133,11 +144,13 @@ void ScreenVoice::showState()
 {
     if (!m_voice)
         return;
-    const SpeakerLook& look = m_voice->isOn() ? kVoiceOnLook : kVoiceOffLook;
+    // On but unheard, the button shows the voice off and says why in its tooltip; it still
+    // turns the voice off, and on again, which tries the sound server again.
+    const SpeakerLook& look = m_voice->isOn() && m_voice->fault() == VoiceFault::None ? kVoiceOnLook : kVoiceOffLook;
     m_speaker->setIcon(svgIcon({{QString::fromUtf8(look.icon16), QSize(16, 16)}}));
     m_speaker->setAccessibleName(QString::fromUtf8(look.name));
     m_speaker->setToolTip(faultText(m_voice->fault()));
-    m_speaker->setEnabled(m_voice->fault() == VoiceFault::None);
+    m_speaker->setEnabled(m_voice->fault() != VoiceFault::NoItalianVoice);
     // Off, the key R is the keyboard's as before.
     m_repeat->setEnabled(m_voice->isOn());
 }
@@ -147,8 +160,8 @@ void ScreenVoice::onSpeakerClicked()
     if (!m_voice)
         return;
     m_voice->setOn(!m_voice->isOn());
-    // Turned on, the voice says so.
-    m_voice->say(m_speaker->accessibleName());
+    // Turned on, the voice says so (which also tries a sound server lost before).
+    m_voice->say(QString::fromUtf8(kVoiceOnLook.name));
 }
 
 void ScreenVoice::say(const SpokenText& row)
@@ -159,7 +172,7 @@ void ScreenVoice::say(const SpokenText& row)
             captions << label->text();
     }
     if (m_voice)
-        m_voice->say(captions.join(u' '));
+        m_voice->say(speechreading::joined(captions));
 }
 
 bool ScreenVoice::eventFilter(QObject* watched, QEvent* event)
@@ -206,8 +219,13 @@ bool ScreenVoice::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::FocusIn: {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (showsOnlyAPicture(watched) && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && m_voice)
-            m_voice->say(nameOf(static_cast<QWidget*>(watched)));
+        // By the keyboard, or by the game handing it on (VIA to PRENDI): a child who cannot
+        // read hears which button Space now presses. Not as the window itself comes back.
+        const bool byKeys = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+        const bool spoken = showsOnlyAPicture(watched) ? byKeys
+                                                       : isButton(watched) && (byKeys || reason == Qt::OtherFocusReason);
+        if (spoken && m_voice)
+            m_voice->say(nameOf(static_cast<QWidget*>(watched)), SpeechPriority::Passing);
         break;
     }
     default:
@@ -239,20 +257,42 @@ VoiceControl::~VoiceControl() = default;
 
 void VoiceControl::setOn(bool on)
 {
-    if (on == m_on || (on && m_fault != VoiceFault::None))
+    if (on == m_on || (on && m_fault == VoiceFault::NoItalianVoice))
         return;
     if (on && !m_speaker) {
+        // Made and started here, ready on its own thread: a sound server that hangs delays
+        // nothing of the game's. What it finds comes back as faultChanged, queued.
         m_speaker = m_makeSpeaker();
-        m_fault = m_speaker->start();
-        if (m_fault != VoiceFault::None) {
-            m_speaker.reset();
-            emit changed();
+        connect(m_speaker.get(), &Speaker::faultChanged, this, &VoiceControl::onFault);
+        connect(m_speaker.get(), &Speaker::spoken, this, &VoiceControl::onSpoken);
+        m_speaker->setPace(m_pace);
+        m_calls = 0;
+        m_speaker->start();
+        // A speaker may know at once that it has nothing to speak with.
+        if (m_fault == VoiceFault::NoItalianVoice)
             return;
-        }
     }
     if (!on)
-        m_speaker->stop();
+        stop();
     m_on = on;
+    emit changed();
+}
+
+void VoiceControl::onFault(VoiceFault fault)
+{
+    if (fault == m_fault)
+        return;
+    m_fault = fault;
+    // A text that will not be heard is not waited for.
+    m_importantCall = 0;
+    // Without the Italian voice there is nothing to try again. A lost sound server is tried
+    // again at the next text, so the voice stays on and says so when it is back.
+    if (fault == VoiceFault::NoItalianVoice) {
+        m_on = false;
+        // Later: this may run inside the speaker's own signal.
+        if (m_speaker)
+            m_speaker.release()->deleteLater();
+    }
     emit changed();
 }
 
@@ -262,12 +302,41 @@ void VoiceControl::attach(DesignWindow& screen, std::span<const SpokenText> text
         new ScreenVoice(*this, screen, texts);
 }
 
-void VoiceControl::say(const QString& shownText)
+void VoiceControl::say(const QString& shownText, SpeechPriority priority)
 {
     if (!m_on || shownText.trimmed().isEmpty())
         return;
+    if (priority == SpeechPriority::Passing && m_importantCall != 0) {
+        m_waiting = shownText;
+        return;
+    }
+    m_waiting.clear();
+    handOn(shownText, priority);
+}
+
+void VoiceControl::handOn(const QString& shownText, SpeechPriority priority)
+{
     m_lastSaid = shownText;
+    // Counted before the call: a speaker may report the text spoken before say() returns.
+    ++m_calls;
+    m_importantCall = priority == SpeechPriority::Important ? m_calls : 0;
     m_speaker->say(shownText);
+}
+
+void VoiceControl::onSpoken(quint64 call)
+{
+    if (call != m_importantCall)
+        return;
+    m_importantCall = 0;
+    if (m_on && !m_waiting.isEmpty())
+        handOn(std::exchange(m_waiting, QString()), SpeechPriority::Passing);
+}
+
+void VoiceControl::setPace(int wordsPerMinute)
+{
+    m_pace = wordsPerMinute;
+    if (m_speaker)
+        m_speaker->setPace(m_pace);
 }
 
 void VoiceControl::repeat()
@@ -278,6 +347,10 @@ void VoiceControl::repeat()
 
 void VoiceControl::stop()
 {
-    if (m_speaker)
+    m_importantCall = 0;
+    m_waiting.clear();
+    if (m_speaker) {
+        ++m_calls;
         m_speaker->stop();
+    }
 }

@@ -29,6 +29,17 @@ inline constexpr bool kVoiceBuiltIn = MRTUMBO_VOICE;
 
 using SpeakerFactory = std::function<std::unique_ptr<Speaker>()>;
 
+// How much a text matters to a child who listens, for our voice.
+enum class SpeechPriority {
+    // What the child must hear whole: an item's name, a praise, an ending, an instruction, a
+    // screen's own texts. It cuts whatever is being said.
+    Important,
+    // Said in passing: a control's name on hover or focus, a countdown announcement. It never
+    // cuts an important text: it waits for that text's end, and is dropped if a newer text
+    // comes first.
+    Passing,
+};
+
 // The speaker the program speaks with: the Italian voice, heard through the desktop's sound server.
 std::unique_ptr<Speaker> programSpeaker();
 
@@ -42,17 +53,24 @@ public:
     ~VoiceControl() override;
 
     bool isOn() const { return m_on; }
-    // Why the voice cannot speak; once there is a fault the voice stays off for the run.
+    // Why the voice cannot speak, as the speaker last found: without the Italian voice it stays
+    // off for the run; without the sound server it stays on, and the next text tries again.
     VoiceFault fault() const { return m_fault; }
     void setOn(bool on);
 
-    // Gives a screen (where the voice is built in) its speaker button and the R key, and has it say `texts` when they are
-    // due, its announcements as they are made, and the name of a button that shows only a
-    // picture when the keyboard brings the focus to it or the pointer rests on it.
+    // Gives a screen (where the voice is built in) its speaker button and the R key, and has it
+    // say `texts` when they are due; its announcements as they are made (Announcer::announce:
+    // important, or passing with `inPassing`); the name of a button that shows only a picture
+    // when the keyboard brings the focus to it or the pointer rests on it, and a captioned
+    // button's caption when the keyboard or the game brings the focus to it (both passing).
     void attach(DesignWindow& screen, std::span<const SpokenText> texts);
 
-    // Says a text, as a screen shows it, where the voice is on; it stops what was being said.
-    void say(const QString& shownText);
+    // Says a text, as a screen shows it, where the voice is on. The readings table
+    // (voice/speechreading.h) turns it into what is spoken; `priority` says whether it may cut
+    // what is being said. Texts of new features come through here too.
+    void say(const QString& shownText, SpeechPriority priority = SpeechPriority::Important);
+    // The pace of the voice, in words a minute (the option --ritmo).
+    void setPace(int wordsPerMinute);
     // Says again what was said last.
     void repeat();
     // Stops what is being said: its screen is closing.
@@ -63,9 +81,17 @@ signals:
     void changed();
 
 private:
+    void onFault(VoiceFault fault);
+    void onSpoken(quint64 call);
+    void handOn(const QString& shownText, SpeechPriority priority);
+
     SpeakerFactory m_makeSpeaker;
     std::unique_ptr<Speaker> m_speaker;
     bool m_on = false;
     VoiceFault m_fault = VoiceFault::None;
     QString m_lastSaid;
+    int m_pace = kChildPace;
+    quint64 m_calls = 0;           // say() and stop() calls made of the speaker
+    quint64 m_importantCall = 0;   // the important text being said, 0 for none
+    QString m_waiting;             // a passing text waiting for it to end
 };

@@ -22,6 +22,8 @@
     X(espeak_ng_ClearErrorContext)                                                                   \
     X(espeak_ng_InitializeOutput)                                                                    \
     X(espeak_ng_GetSampleRate)                                                                       \
+    X(espeak_Info)                                                                                   \
+    X(espeak_SetParameter)                                                                           \
     X(espeak_SetVoiceByName)                                                                         \
     X(espeak_SetSynthCallback)                                                                       \
     X(espeak_Synth)                                                                                  \

@@ -200,18 +200,44 @@ if [ -n "$findings" ]; then
 fi
 note "with the voice on: no writes, no process, no socket but the display's and the sound server's"
 
-# The server goes away in the middle of a text: the voice goes silent for the rest, the texts
-# after it are harmless, and nothing is printed.
+# The server goes away in the middle of a text: the voice reports it (saytext prints 2), the
+# text after it is harmless, and nothing is printed on stderr; once a server runs again, the
+# next text is heard and the voice reports it back (0).
 rules="Quando premi il pulsante VIA si attivano i pulsanti con le frecce e sul campo di gioco compare un rifiuto."
 status=0
-"$SAYTEXT" "$rules" 1 "UN LIBRO MALANDATO" 1 - 0.2 "$rules" 1 >"$E2E_TMP/say.out" 2>&1 &
+"$SAYTEXT" "$rules" 1 "UN LIBRO MALANDATO" 4 "UN LIBRO MALANDATO" 3 >"$E2E_TMP/say.out" 2>"$E2E_TMP/say.err" &
 speaking=$!
 sleep 0.7
 { kill -KILL "$SERVER_PID" && wait "$SERVER_PID"; } 2>/dev/null
+start_sound_server
+record_while "$E2E_TMP/back.raw" sleep 5
 wait "$speaking" || status=$?
-[ "$status" -eq 0 ] || fail "with the server gone mid-sentence: exit status $status"
-[ -s "$E2E_TMP/say.out" ] && fail "with the server gone mid-sentence, printed: $(cat "$E2E_TMP/say.out")"
-note "the server gone in the middle of a text: silence, status 0, nothing printed"
+[ -s "$E2E_TMP/say.err" ] && fail "with the server gone mid-sentence, printed: $(cat "$E2E_TMP/say.err")"
+reports=$(tr '\n' ' ' <"$E2E_TMP/say.out")
+[ "$reports" = "2 0 " ] || fail "the server killed and started again: reported '$reports', not '2 0 '"
+[ "$status" -eq 0 ] || fail "with the server back: exit status $status"
+level=$(loudness "$E2E_TMP/back.raw")
+[ "$level" -gt 200 ] || fail "with the server back, the next text was not heard (loudness $level)"
+note "the server killed mid-sentence: reported gone, nothing printed; started again: the next text heard (loudness $level)"
+
+# The sink suspended for a few seconds in the middle of a text: the voice reports the server
+# gone, and the next text after the sink is back is heard.
+status=0
+"$SAYTEXT" "$rules" 5 "UN LIBRO MALANDATO" 3 >"$E2E_TMP/say.out" 2>"$E2E_TMP/say.err" &
+speaking=$!
+sleep 0.7
+"${server_side[@]}" pactl suspend-sink heard 1 || fail "pactl could not suspend the sink"
+sleep 3.5
+"${server_side[@]}" pactl suspend-sink heard 0 || fail "pactl could not resume the sink"
+record_while "$E2E_TMP/resumed.raw" sleep 3
+wait "$speaking" || status=$?
+[ -s "$E2E_TMP/say.err" ] && fail "with the sink suspended, printed: $(cat "$E2E_TMP/say.err")"
+reports=$(tr '\n' ' ' <"$E2E_TMP/say.out")
+[ "$reports" = "2 0 " ] || fail "the sink suspended and resumed: reported '$reports', not '2 0 '"
+[ "$status" -eq 0 ] || fail "with the sink resumed: exit status $status"
+level=$(loudness "$E2E_TMP/resumed.raw")
+[ "$level" -gt 200 ] || fail "with the sink resumed, the next text was not heard (loudness $level)"
+note "the sink suspended mid-sentence: reported gone; resumed: the next text heard (loudness $level)"
 
 # The sound server's client library keeps its key and settings here, and would make them.
 for made in "$HOME/.config/pulse" "$HOME/.pulse" "$HOME/.pulse-cookie"; do
