@@ -4,6 +4,8 @@
 
 #include "app/options.h"
 
+#include "version.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QSettings>
@@ -251,7 +253,7 @@ StartChoice chooseOptions(const QStringList& arguments, const Preset& preset)
     }
     if (parser.isSet(help) || parser.isSet(version)) {
         choice.output = parser.isSet(help) ? helpText()
-                                           : QStringLiteral("%1 %2\n").arg(kProgram, QStringLiteral(MRTUMBO_VERSION));
+                                           : QStringLiteral("%1 %2\n").arg(kProgram, QLatin1StringView(mrtumbo::kVersion));
         choice.exitStatus = 0;
         return choice;
     }

@@ -5,6 +5,7 @@
 // The command line and the lab's preset: what the program runs with, what it prints, and
 // when it ends at once.
 #include "app/options.h"
+#include "version.h"
 
 #include <QDir>
 #include <QFile>
@@ -245,7 +246,7 @@ void TestOptions::helpAndVersion_data()
         u"The same keys (tempo=..., zoom=..., voce=...) in /etc/xdg/mrtumbo/mrtumbo.conf set them for every user of the "
         "computer; the command line wins."_s,
     };
-    const QStringList version{u"mrtumbo " MRTUMBO_VERSION ""_s};
+    const QStringList version{u"mrtumbo "_s + QLatin1StringView(mrtumbo::kVersion)};
     QTest::newRow("--help") << commandLine(u"--help"_s) << help;
     QTest::newRow("-h") << commandLine(u"-h"_s) << help;
     QTest::newRow("help among good options") << commandLine(u"--tempo 300 --help"_s) << help;

@@ -24,7 +24,7 @@ done
 cmp -s "$prefix/share/icons/hicolor/scalable/apps/$MRTUMBO_APP_ID.svg" \
     "$here/../../assets/icons/composter_32.svg" || fail "scalable icon is not the composter artwork"
 
-check_executable "$prefix/bin/mrtumbo"
+check_executable "$prefix/$MRTUMBO_INSTALL_BINDIR/mrtumbo"
 check_entry_points "$prefix"
 note "executable and entry points check out"
 
@@ -35,7 +35,7 @@ manual="$prefix/share/man/man6/mrtumbo.6.gz"
 warnings=$(zcat "$manual" | groff -man -Tutf8 -ww -z 2>&1)
 [ -z "$warnings" ] || fail "groff warns about the manual page: $warnings"
 zcat "$manual" | groff -man -Tutf8 -P-cbou 2>/dev/null | tr -s ' \n' '  ' >"$PKG_TMP/manual.txt"
-"$prefix/bin/mrtumbo" --help | sed -n 's/^  \(-[a-z], \)\{0,1\}\(--[a-z]*\( [^ ]*\)\{0,1\}\)  .*/\2/p' >"$PKG_TMP/options"
+"$prefix/$MRTUMBO_INSTALL_BINDIR/mrtumbo" --help | sed -n 's/^  \(-[a-z], \)\{0,1\}\(--[a-z]*\( [^ ]*\)\{0,1\}\)  .*/\2/p' >"$PKG_TMP/options"
 [ -s "$PKG_TMP/options" ] || fail "no options in mrtumbo --help"
 while read -r option; do
     grep -qF -- " $option " "$PKG_TMP/manual.txt" || fail "the manual page does not list $option"
