@@ -5,6 +5,7 @@
 #include "app/options.h"
 
 #include "app/translation.h"
+#include "version.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -338,7 +339,7 @@ StartChoice chooseOptions(const QStringList& arguments, const Preset& preset)
     if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version"))) {
         choice.output = parser.isSet(QStringLiteral("help"))
             ? helpText(parser)
-            : QStringLiteral("%1 %2\n").arg(kProgram, QStringLiteral(MRTUMBO_VERSION));
+            : QStringLiteral("%1 %2\n").arg(kProgram, QLatin1StringView(mrtumbo::kVersion));
         choice.exitStatus = 0;
         return choice;
     }

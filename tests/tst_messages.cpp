@@ -7,6 +7,8 @@
 // ends on its own: at once for the help and a bad command line, and on the missing display once
 // the preset has been read. The locales need not be installed: the language is read from the
 // environment.
+#include "version.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -81,7 +83,7 @@ void TestMessages::messages_data()
     QTest::newRow("help, German: English") << QStringList{u"LANG=de_DE.UTF-8"_s} << u"-h"_s << none << 0
                                            << QStringList{u"Usage: mrtumbo [options]"_s} << QString();
     QTest::newRow("version, Italian") << QStringList{kItalian} << u"--version"_s << none << 0
-                                      << QStringList{u"mrtumbo " MRTUMBO_VERSION ""_s} << QString();
+                                      << QStringList{u"mrtumbo "_s + QLatin1StringView(mrtumbo::kVersion)} << QString();
 
     QTest::newRow("unknown option, C") << QStringList{kC} << u"--nonsense"_s << none << 2 << QStringList()
                                        << u"mrtumbo: Unknown option 'nonsense'. Try 'mrtumbo --help' for more information.\n"_s;

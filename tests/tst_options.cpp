@@ -5,6 +5,7 @@
 // The command line and the lab's preset: what the program runs with, what it prints, and
 // when it ends at once.
 #include "app/options.h"
+#include "version.h"
 
 #include "app/translation.h"
 
@@ -299,7 +300,7 @@ void TestOptions::helpAndVersion_data()
         u"Preset keys: tempo, zoom, voce, ritmo."_s,
         u"Qt's own options, such as -platform, are passed on to Qt."_s,
     };
-    const QStringList version{u"mrtumbo " MRTUMBO_VERSION ""_s};
+    const QStringList version{u"mrtumbo "_s + QLatin1StringView(mrtumbo::kVersion)};
     QTest::newRow("--help") << commandLine(u"--help"_s) << help;
     QTest::newRow("-h") << commandLine(u"-h"_s) << help;
     QTest::newRow("help among good options") << commandLine(u"--tempo 300 --help"_s) << help;

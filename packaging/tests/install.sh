@@ -24,7 +24,7 @@ done
 cmp -s "$prefix/share/icons/hicolor/scalable/apps/$MRTUMBO_APP_ID.svg" \
     "$here/../../assets/icons/composter_32.svg" || fail "scalable icon is not the composter artwork"
 
-check_executable "$prefix/bin/mrtumbo"
+check_executable "$prefix/$MRTUMBO_INSTALL_BINDIR/mrtumbo"
 check_entry_points "$prefix"
 note "executable and entry points check out"
 
@@ -37,7 +37,7 @@ for language in C:man6 it_IT.UTF-8:it/man6; do
     warnings=$(zcat "$manual" | groff -man -Tutf8 -ww -z 2>&1)
     [ -z "$warnings" ] || fail "groff warns about the manual page $manual: $warnings"
     zcat "$manual" | groff -man -Tutf8 -P-cbou 2>/dev/null | tr -s ' \n' '  ' >"$PKG_TMP/manual.txt"
-    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$locale" "$prefix/bin/mrtumbo" --help |
+    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$locale" "$prefix/$MRTUMBO_INSTALL_BINDIR/mrtumbo" --help |
         sed -n 's/^  \(-[a-z], \)\{0,1\}\(--[a-z]*\)\( <\([^ ]*\)>\)\{0,1\}  .*/\2 \4/p' | sed 's/ $//' >"$PKG_TMP/options"
     [ "$(wc -l <"$PKG_TMP/options")" -ge 3 ] || fail "no options in mrtumbo --help under LANG=$locale"
     while read -r option; do
@@ -53,7 +53,7 @@ mkdir -p "$PKG_TMP/xdg/mrtumbo"
 sed 's/^#\([a-z]*=\)/\1/' "$prefix/share/doc/mrtumbo/examples/mrtumbo.conf" >"$PKG_TMP/xdg/mrtumbo/mrtumbo.conf"
 grep -q '^[a-z]*=' "$PKG_TMP/xdg/mrtumbo/mrtumbo.conf" || fail "the example preset has no key to turn on"
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C \
-    XDG_CONFIG_DIRS="$PKG_TMP/xdg" "$prefix/bin/mrtumbo" >/dev/null 2>"$PKG_TMP/err" </dev/null
+    XDG_CONFIG_DIRS="$PKG_TMP/xdg" "$prefix/$MRTUMBO_INSTALL_BINDIR/mrtumbo" >/dev/null 2>"$PKG_TMP/err" </dev/null
 [ "$(cat "$PKG_TMP/err")" = "mrtumbo: cannot open a window: no graphical display is available (DISPLAY is not set)" ] ||
     fail "the example preset, every key on, is not read cleanly: $(cat "$PKG_TMP/err")"
 note "the example preset, every key on, is read without a warning"

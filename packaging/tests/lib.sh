@@ -18,7 +18,12 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 note() { echo "-- $*"; }
 
 # The expected file list, without comments and empty lines, sorted the way `sort` sorts here.
-expected_files() { grep -v -e '^#' -e '^$' "$MRTUMBO_EXPECTED" | LC_ALL=C sort; }
+# The list names the executable's folder bin/; a build may put it elsewhere (the Debian
+# package: games/).
+expected_files() {
+    grep -v -e '^#' -e '^$' "$MRTUMBO_EXPECTED" |
+        sed "s|^bin/|${MRTUMBO_INSTALL_BINDIR:-bin}/|" | LC_ALL=C sort
+}
 
 # Files and links (not directories) under $1, relative to it, sorted.
 tree_files() { (cd "$1" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort); }
@@ -64,22 +69,27 @@ check_executable() {
     grep -q 'libQt6Widgets' <<<"$libs" || fail "$1 does not link Qt 6 Widgets"
 }
 
-# The desktop entry names an installed executable, in its plain start and in each of its
-# actions, with options the executable takes, and an installed icon.
+# The desktop entry names the installed executable by its full path (under the prefix the
+# build was configured for, which $1 stands in for), in its plain start, its TryExec and each
+# of its actions, with options the executable takes; and an installed icon.
 check_entry_points() {
     local root="$1" entry exec icon program options status
+    local installed="${MRTUMBO_INSTALL_PREFIX:?configured prefix}/${MRTUMBO_INSTALL_BINDIR:?bindir}/mrtumbo"
     entry="$root/share/applications/$MRTUMBO_APP_ID.desktop"
     [ "$(grep -c '^Exec=' "$entry")" -eq $(($(grep -c '^\[Desktop Action ' "$entry") + 1)) ] ||
         fail "not every start in the desktop entry has one Exec"
+    [ "$(sed -n 's/^TryExec=//p' "$entry")" = "$installed" ] || fail "TryExec is not $installed"
     while read -r exec; do
         read -r program options <<<"$exec"
-        [ -x "$root/bin/$program" ] || fail "Exec=$exec is not an installed executable"
+        [ "$program" = "$installed" ] || fail "Exec=$exec does not start $installed"
+        program="$root/${MRTUMBO_INSTALL_BINDIR}/mrtumbo"
+        [ -x "$program" ] || fail "Exec=$exec is not an installed executable"
         # Options it takes let it go on to open a window, which with no display it cannot (1);
         # a bad command line ends it before (2).
         status=0
         # shellcheck disable=SC2086 # the options are words
         env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_DIRS="$PKG_TMP/no-preset" \
-            "$root/bin/$program" $options >/dev/null 2>"$PKG_TMP/exec.err" </dev/null || status=$?
+            "$program" $options >/dev/null 2>"$PKG_TMP/exec.err" </dev/null || status=$?
         [ "$status" -eq 1 ] && grep -q '^mrtumbo: cannot open a window' "$PKG_TMP/exec.err" ||
             fail "Exec=$exec: status $status, $(cat "$PKG_TMP/exec.err")"
     done < <(sed -n 's/^Exec=//p' "$entry")
