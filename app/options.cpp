@@ -47,15 +47,29 @@ bool readZoom(const QString& value, Options& options)
     return true;
 }
 
-bool readVoice(const QString& value, Options& options)
+bool readSwitch(const QString& value, bool& setting)
 {
     for (const bool on : {true, false}) {
         if (value.compare(QLatin1String(on ? "on" : "off"), Qt::CaseInsensitive) == 0) {
-            options.voice = on;
+            setting = on;
             return true;
         }
     }
     return false;
+}
+
+bool readVoice(const QString& value, Options& options) { return readSwitch(value, options.voice); }
+bool readLearn(const QString& value, Options& options) { return readSwitch(value, options.learn); }
+bool readShuffle(const QString& value, Options& options) { return readSwitch(value, options.shuffle); }
+
+bool readSeed(const QString& value, Options& options)
+{
+    bool ok = false;
+    const int seed = value.toInt(&ok, 10);
+    if (!ok || seed < 0 || seed > kLargestSeed)
+        return false;
+    options.seed = seed;
+    return true;
 }
 
 // The options a teacher can set. Each is a long option of the command line and a key of the
@@ -74,7 +88,7 @@ struct OptionRow {
 // What a switch's option on the command line stands for.
 constexpr const char* kSwitchedOn = "on";
 
-const std::array<OptionRow, 3> kOptions{{
+const std::array<OptionRow, 6> kOptions{{
     {"tempo", "SECONDS|off",
      "The time limit of a game: %1 to %2 seconds, or off for no countdown and no time-out; %3 without it.",
      "a number of seconds from %1 to %2, or off", kShortestLimit, kLongestLimit, kDesignTimeLimit, readTimeLimit},
@@ -86,6 +100,17 @@ const std::array<OptionRow, 3> kOptions{{
      "Speaks the texts of the game aloud in Italian from the start; the speaker button on each screen turns "
      "the voice on and off, and R says the last text again. In the preset: on or off.",
      "on or off", 0, 0, 0, readVoice},
+    {"impara", "",
+     "A game that teaches: a wrong container tells what it takes and, the second time, where the item goes; "
+     "a right drop tells why; a recap closes the game. In the preset: on or off.",
+     "on or off", 0, 0, 0, readLearn},
+    {"mescola", "",
+     "A new board each game: the items in a new order on new cells, the containers on new cells along the "
+     "edge. In the preset: on or off.",
+     "on or off", 0, 0, 0, readShuffle},
+    {"seme", "N",
+     "Implies --mescola, with the same board for the same N, from %1 to %2, in every game of the run.",
+     "a number from %1 to %2", 0, kLargestSeed, 0, readSeed},
 }};
 
 QString withLimits(const char* text, const OptionRow& row)
@@ -173,9 +198,20 @@ QString helpText()
         }
         text += line + u'\n';
     }
-    text += QStringLiteral("\nThe same keys (%1) in /etc/xdg/mrtumbo/mrtumbo.conf\n"
-                           "set them for every user of the computer; the command line wins.\n")
-                .arg(keys.join(QStringLiteral(", ")));
+    // The keys' paragraph wrapped the same way.
+    const QString keysText = QStringLiteral("The same keys (%1) in /etc/xdg/mrtumbo/mrtumbo.conf set them for every "
+                                            "user of the computer; the command line wins.")
+                                 .arg(keys.join(QStringLiteral(", ")));
+    QString line;
+    text += u'\n';
+    for (const QString& word : keysText.split(u' ')) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > kColumns) {
+            text += line + u'\n';
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    text += line + u'\n';
     return text;
 }
 
