@@ -52,7 +52,7 @@ inline constexpr const char* kRecapButton = "cmd_riepilogo";
 inline constexpr const char* kCloseRecap = "cmd_chiudi_riepilogo";
 inline constexpr const char* kRingFamily = "img_cerchio";   // one per container, by its id
 // The ring lies around a cell's tile, wider than it by this much on each side.
-inline constexpr int kRingMargin = 165;
+inline constexpr int kRingMargin = 180;
 constexpr TwipRect ringBox(int cell)
 {
     const TwipRect tile = tileBox(cell);

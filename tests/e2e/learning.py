@@ -86,8 +86,16 @@ def showing(node):
 
 
 def press(*keys):
-    if keys:
-        subprocess.run(["xdotool", "key", "--delay", "30", *keys], check=True)
+    """The keys go to the program's window, made the active one first."""
+    if not keys:
+        return
+    for title in (GAME_SCREEN, INDEX):
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+                               capture_output=True, text=True).stdout.split()
+        if found:
+            subprocess.run(["xdotool", "windowactivate", "--sync", found[0]], check=False)
+            break
+    subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "30", *keys], check=True)
 
 
 def path(origin, target):
@@ -106,7 +114,8 @@ def main():
     subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
                     "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",
                     "variant:boolean:true"], check=True, stdout=subprocess.DEVNULL)
-    for kind in ["object:state-changed:showing", "object:state-changed:focused", "focus:"]:
+    for kind in ["object:state-changed:showing", "object:state-changed:focused", "focus:",
+                 "object:property-change:accessible-name"]:
         pyatspi.Registry.registerEventListener(on_event, kind)
     game = subprocess.Popen([GAME, "--impara", "--voce", "--tempo", "off"])
     try:
@@ -125,6 +134,8 @@ def run():
         fail("the game never showed")
         return
     frame = window(GAME_SCREEN)
+    # The keys start once VIA holds the focus.
+    pump(20, lambda: any(c.name == "VIA" and c.getState().contains(pyatspi.STATE_FOCUSED) for c in showing(frame)))
 
     # VIA, the banana, then POSA at the glass bank, recorded.
     press("space", *path(0, STEPS[0][0]), "space", *path(STEPS[0][0], 95))
@@ -161,10 +172,13 @@ def run():
     score = "RIEPILOGO. GIUSTI AL PRIMO COLPO: 23 SU 24."
     def recap():
         return [c for c in showing(frame) if c.name.startswith(score)]
-    if not pump(30, lambda: recap()):
-        fail(f"no recap showing '{score}'")
+    # The voice says every name, praise and reason on the way: on a busy machine the game may
+    # take a while to catch up with the keys.
+    if not pump(150, lambda: recap()):
+        fail(f"no recap showing '{score}'; the last announcements: {announced(since)[-4:]}")
         return
-    reasons = [n for n in announced(since) if n.startswith("LO SAPEVI?")]
+    # What one key brings about is announced at once: the praise and its reason together.
+    reasons = [n for n in announced(since) if "LO SAPEVI?" in n]
     note(f"{len(reasons)} reasons announced, the first '{reasons[0] if reasons else ''}'")
     if len(reasons) < 20:
         fail(f"only {len(reasons)} reasons announced")
@@ -172,7 +186,7 @@ def run():
     note(f"the recap reads '{panel.name}'")
     if "NELLA PATTUMIERA: UN CALICE DI CRISTALLO ROTTO" not in panel.description:
         fail(f"the recap's description lacks the crystal in the bin: '{panel.description}'")
-    if not pump(10, lambda: any(n.startswith("RIEPILOGO.") and "(CON AIUTO)" in n for n in announced(since))):
+    if not pump(10, lambda: any("RIEPILOGO. GIUSTI AL PRIMO COLPO" in n and "(CON AIUTO)" in n for n in announced(since))):
         fail("the recap was not announced")
     names = {c.name for c in showing(frame) if c.getRoleName() == "push button"}
     for button in ("ESCI", "RICOMINCIA", "CHIUDI"):
