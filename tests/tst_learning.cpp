@@ -523,7 +523,7 @@ void TestLearning::usualGameHasNoneOfIt()
     GameScreen screen([] { return 0; });
     for (const char* name : {gamelayout::kLessonLabel, gamelayout::kRecapPanel, gamelayout::kRecapButton,
                              gamelayout::kCloseRecap})
-        QVERIFY(!screen.control(str(name)));
+        QVERIFY(!screen.findChild<QWidget*>(str(name)));
     QVERIFY(!screen.findChild<QTimer*>(u"TimerAiuto"_s));
 }
 
