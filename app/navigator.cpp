@@ -35,6 +35,8 @@ DesignWindow* Navigator::create(Screen screen)
     switch (screen) {
     case Screen::Index: {
         auto* index = new IndexScreen;
+        if (m_options.learn)
+            index->useLearningRules();
         connect(index, &IndexScreen::gameRequested, this, [this] { goTo(Screen::Game); });
         connect(index, &IndexScreen::friendsRequested, this, [this] { goTo(Screen::Friends); });
         connect(index, &IndexScreen::exitRequested, this, &Navigator::exit);
@@ -42,7 +44,7 @@ DesignWindow* Navigator::create(Screen screen)
         return index;
     }
     case Screen::Game: {
-        auto* game = new GameScreen({}, m_options.timeLimit);
+        auto* game = new GameScreen({}, m_options.timeLimit, m_options.gameMode());
         connect(game, &GameScreen::exitRequested, this, &Navigator::exit);
         connect(game, &GameScreen::restartRequested, this, [this] { goTo(Screen::Game); });
         m_voice.attach(*game, gamelayout::spokenTexts());

@@ -51,16 +51,25 @@ bool readZoom(const QString& value, Options& options)
     return true;
 }
 
-bool readVoice(const QString& value, Options& options)
+bool readSwitch(const QString& value, bool& setting)
 {
-    // Without the voice only "off" is a good value.
-    for (const bool on : {MRTUMBO_VOICE != 0, false}) {
+    for (const bool on : {true, false}) {
         if (value.compare(QLatin1String(on ? "on" : "off"), Qt::CaseInsensitive) == 0) {
-            options.voice = on;
+            setting = on;
             return true;
         }
     }
     return false;
+}
+
+bool readVoice(const QString& value, Options& options)
+{
+    // Without the voice only "off" is a good value.
+    bool on = false;
+    if (!readSwitch(value, on) || (on && !MRTUMBO_VOICE))
+        return false;
+    options.voice = on;
+    return true;
 }
 
 bool readPace(const QString& value, Options& options)
@@ -70,6 +79,19 @@ bool readPace(const QString& value, Options& options)
     if (!ok || wordsPerMinute < kSlowestPace || wordsPerMinute > kFastestPace)
         return false;
     options.pace = wordsPerMinute;
+    return true;
+}
+
+bool readLearn(const QString& value, Options& options) { return readSwitch(value, options.learn); }
+bool readShuffle(const QString& value, Options& options) { return readSwitch(value, options.shuffle); }
+
+bool readSeed(const QString& value, Options& options)
+{
+    bool ok = false;
+    const int seed = value.toInt(&ok, 10);
+    if (!ok || seed < 0 || seed > kLargestSeed)
+        return false;
+    options.seed = seed;
     return true;
 }
 
@@ -90,7 +112,7 @@ struct OptionRow {
 // What a switch's option on the command line stands for.
 constexpr const char* kSwitchedOn = "on";
 
-const std::array<OptionRow, 4> kOptions{{
+const std::array<OptionRow, 7> kOptions{{
     {"tempo", QT_TRANSLATE_NOOP("mrtumbo", "SECONDS|off"),
      QT_TRANSLATE_NOOP("mrtumbo", "The time limit of a game: %1 to %2 seconds, or off for no countdown and no "
                                   "time-out; %3 without it."),
@@ -115,6 +137,19 @@ const std::array<OptionRow, 4> kOptions{{
                                   "without it."),
      QT_TRANSLATE_NOOP("mrtumbo", "a number of words a minute from %1 to %2"), kSlowestPace, kFastestPace,
      kChildPace, readPace},
+    {"impara", "",
+     QT_TRANSLATE_NOOP("mrtumbo", "A game that teaches: a wrong container tells what it takes and, the second "
+                                  "time, where the item goes; a right drop tells why; a recap closes the game. "
+                                  "In the preset: on or off."),
+     QT_TRANSLATE_NOOP("mrtumbo", "on or off"), 0, 0, 0, readLearn},
+    {"mescola", "",
+     QT_TRANSLATE_NOOP("mrtumbo", "A new board each game: the items in a new order on new cells, the containers "
+                                  "on new cells along the edge. In the preset: on or off."),
+     QT_TRANSLATE_NOOP("mrtumbo", "on or off"), 0, 0, 0, readShuffle},
+    {"seme", "N",
+     QT_TRANSLATE_NOOP("mrtumbo", "Implies --mescola, with the same board for the same N, from %1 to %2, in every "
+                                  "game of the run."),
+     QT_TRANSLATE_NOOP("mrtumbo", "a number from %1 to %2"), 0, kLargestSeed, 0, readSeed},
 }};
 
 QString withLimits(const char* text, const OptionRow& row)

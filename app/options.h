@@ -22,6 +22,10 @@ struct Options {
     ZoomChoice zoom;
     bool voice = false;   // the texts said aloud from the start
     int pace = kChildPace;   // the voice's words a minute
+    bool learn = false;   // the game that teaches
+    bool shuffle = false; // a new board each game
+    std::optional<int> seed;   // the same board each game; implies shuffle
+    GameMode gameMode() const { return {learn, shuffle || seed.has_value(), seed}; }
     friend bool operator==(const Options&, const Options&) = default;
 };
 

@@ -104,11 +104,20 @@ static_assert(std::ranges::all_of(kOverlayLabels, [](const LabelRow& row) { retu
 static_assert(std::ranges::all_of(kEndLabels, [](const LabelRow& row) { return row.box.onPixelGrid(); }));
 static_assert(std::ranges::all_of(kMessageLabels, [](const LabelRow& row) { return row.box.onPixelGrid(); }));
 
-ControlSpec boardPicture(const BoardPicture& picture, bool shown)
+ControlSpec boardPicture(const BoardPicture& picture, int cell, bool shown)
 {
-    return {.name = picture.name, .kind = ControlKind::Picture, .box = picture.box, .picture = picture.svg,
+    return {.name = picture.name, .kind = ControlKind::Picture, .box = movedBox(picture, cell), .picture = picture.svg,
             .visible = shown};
 }
+
+// The learning game's message beside the board, over the arrows' column; the recap over the
+// board, its buttons in the row of the end's buttons.
+constexpr LabelRow kLessonRow{kLessonLabel, {8040, 720, 3720, 1620}, 0xFFFFFF, 0xFF0000, 11, TextAlign::Centre,
+                              false, "", false};
+constexpr LabelRow kRecapRow{kRecapPanel, {840, 720, 6960, 5040}, 0xC0FFFF, 0x0000C0, 12, TextAlign::Centre,
+                             false, "", false};
+static_assert(kLessonRow.box.onPixelGrid() && kRecapRow.box.onPixelGrid());
+static_assert(ringBox(0).onPixelGrid());
 
 constexpr AccessibleText kAccessibleTexts[]{
     {"cmd_su", "Freccia su"},
@@ -142,7 +151,7 @@ std::span<const SpokenText> spokenTexts() { return kSpokenTexts; }
 
 const ToolBarSpec kToolBar{"Toolbar1", 630, QSize(112, 36), kToolButtons};
 
-std::vector<ControlSpec> controls()
+std::vector<ControlSpec> controls(const Arrangement& arrangement, bool playAgain)
 {
     std::vector<ControlSpec> all;
 
@@ -160,11 +169,24 @@ std::vector<ControlSpec> controls()
     all.push_back(button(kRestartButton, "RICOMINCIA", {4560, 5880, 1455, 495}, 0xFFFFC0));
     all.push_back(button(kCloseRulesButton, "CHIUDI", {3480, 4680, 1215, 495}, 0xC0FFFF));
     all.push_back(button(kCloseCreditsButton, "CHIUDI", {3480, 2760, 975, 375}, 0xFFE0C0, 8.25));
+    if (playAgain) {
+        all.push_back(button(kRecapButton, gametext::kRecapButton, {6240, 5880, 1455, 495}, 0xC0FFFF));
+        all.push_back(button(kCloseRecap, "CHIUDI", {6240, 5880, 1455, 495}, 0xC0FFFF));
+    }
 
     for (const LabelRow& row : kOverlayLabels)
         all.push_back(label(row));
+    if (playAgain)
+        all.push_back(label(kRecapRow));
     for (const LabelRow& row : kEndLabels)
         all.push_back(label(row));
+    if (playAgain) {
+        all.push_back(label(kLessonRow));
+        for (std::size_t c = 0; c < kContainers.size(); ++c)
+            all.push_back({.name = kRingFamily, .index = int(c), .kind = ControlKind::Picture,
+                           .box = ringBox(arrangement.containerCell[c]), .picture = ":/game/img_cerchio.svg",
+                           .visible = false});
+    }
     all.push_back({.name = "img_orologio", .kind = ControlKind::Picture, .box = {9120, 7440, 480, 480},
                    .picture = ":/icons/clock_32.svg"});
     for (int cell = 0; cell < kCellCount; ++cell)
@@ -174,10 +196,11 @@ std::vector<ControlSpec> controls()
     for (const LabelRow& row : kMessageLabels)
         all.push_back(label(row));
     // The containers first, then the items; they never overlap one another.
-    for (const Container& c : kContainers)
-        all.push_back(boardPicture(c.picture, c.shownAtStart));
-    for (const BoardPicture& picture : kItems)
-        all.push_back(boardPicture(picture, false));
+    for (std::size_t c = 0; c < kContainers.size(); ++c)
+        all.push_back(boardPicture(kContainers[c].picture, arrangement.containerCell[c],
+                                   kContainers[c].shownAtStart || playAgain));
+    for (std::size_t i = 0; i < kItems.size(); ++i)
+        all.push_back(boardPicture(kItems[i], arrangement.itemCell[i], false));
     for (int cell = 0; cell < kCellCount; ++cell)
         all.push_back({.name = kTileFamily, .index = cell, .kind = ControlKind::Shape, .box = tileBox(cell),
                        .back = 0xE0E0E0, .fore = 0x808080, .borderPx = 2,
@@ -185,7 +208,7 @@ std::vector<ControlSpec> controls()
     return all;
 }
 
-std::vector<const char*> tabOrder()
+std::vector<const char*> tabOrder(bool playAgain)
 {
     std::vector<const char*> order{"cmd_prendi3", "cmd_posa3", "cmd_prendi2", "cmd_posa2", "cmd_prendi1",
                                    "cmd_posa", "cmd_via", "cmd_sinistra", "cmd_destra", "cmd_giu", "cmd_su"};
@@ -193,8 +216,14 @@ std::vector<const char*> tabOrder()
         order.push_back(kSteps[std::size_t(step - 1)].dropButton);
         order.push_back(kSteps[std::size_t(step)].pickUpButton);
     }
-    for (const char* name : {"cmd_posa24", kRestartButton, kExitButton, kCloseRulesButton,
-                             kCloseCreditsButton, "Toolbar1"})
+    order.push_back("cmd_posa24");
+    order.push_back(kRestartButton);
+    order.push_back(kExitButton);
+    if (playAgain) {
+        order.push_back(kRecapButton);
+        order.push_back(kCloseRecap);
+    }
+    for (const char* name : {kCloseRulesButton, kCloseCreditsButton, "Toolbar1"})
         order.push_back(name);
     return order;
 }

@@ -5,18 +5,34 @@
 #include "game/gamerules.h"
 
 #include "game/gametexts.h"
+#include "game/lessons.h"
 #include "game/praise.h"
 
 #include <algorithm>
+#include <string_view>
 
-GameRules::GameRules(PraiseDraw drawPraise, TimeLimit timeLimit)
+GameRules::GameRules(PraiseDraw drawPraise, TimeLimit timeLimit, GameMode mode)
     : m_drawPraise(drawPraise ? std::move(drawPraise) : PraiseDraw([] { return ::drawPraise(); }))
     , m_timeLimit(timeLimit)
+    , m_mode(mode)
+    , m_arrangement(mode.shuffle ? Arrangement::drawn(mode.seed ? std::uint32_t(*mode.seed) : clockSeed())
+                                 : Arrangement::usual())
 {
     Q_ASSERT(!timeLimit || *timeLimit > 0);
+    // Where a container may be asked about or take the crystal, every one stands from the start.
     for (std::size_t i = 0; i < kContainers.size(); ++i)
-        m_containers[i] = kContainers[i].shownAtStart;
+        m_containers[i] = kContainers[i].shownAtStart || !mode.usual();
 }
+
+static_assert(std::string_view(gametext::kRulesHowTo).find(gametext::kRulesNothingHappens) != std::string_view::npos);
+
+ContainerId GameRules::containerOf(int place) const
+{
+    const int row = m_arrangement.row[std::size_t(place)];
+    return m_mode.learn ? kStepLessons[std::size_t(row)].learnContainer : kSteps[std::size_t(row)].container;
+}
+
+int GameRules::dropCell(int place) const { return containerCell(containerOf(place)); }
 
 void GameRules::enable(Timer timer)
 {
@@ -68,12 +84,18 @@ QString GameRules::rulesText() const
 {
     const QString hurry = m_timeLimit ? QString::fromUtf8(gametext::kRulesHurry).arg(*m_timeLimit)
                                       : QString::fromUtf8(gametext::kRulesNoHurry);
-    return QString::fromUtf8(gametext::kRulesHowTo) + QString::fromUtf8(gametext::kRulesBreak) + hurry;
+    QString howTo = QString::fromUtf8(gametext::kRulesHowTo);
+    if (m_mode.learn)
+        howTo.replace(QString::fromUtf8(gametext::kRulesNothingHappens), QString::fromUtf8(gametext::kRulesLearnWrong));
+    QString text = howTo + QString::fromUtf8(gametext::kRulesBreak) + hurry;
+    if (!m_mode.usual())
+        text += QString::fromUtf8(gametext::kRulesBreak) + QString::fromUtf8(gametext::kRulesRecap);
+    return text;
 }
 
 bool GameRules::itemShown(ItemId item) const
 {
-    return m_stage == Stage::Seek && kSteps[m_step].item == item;
+    return m_stage == Stage::Seek && stepAt(m_step).item == item;
 }
 
 void GameRules::clickPickUp(int step)
@@ -83,34 +105,51 @@ void GameRules::clickPickUp(int step)
     if (step == 0) {
         if (m_timeLimit)
             startCountdown();
+        else if (!m_mode.usual())
+            enable(Timer::Played);
         m_arrowsEnabled = true;
     }
     for (const ContainerPhase& phase : kContainerPhases) {
-        if (phase.step != step)
+        if (phase.step != step || !m_mode.usual())
             continue;
         for (const ContainerChange& change : phase.changes)
             m_containers.at(static_cast<std::size_t>(change.container)) = change.shown;
     }
     m_stage = Stage::Seek;
-    if (m_markerCell == kSteps[step].pickUpCell())
+    if (m_markerCell == itemCell(step))
         pickUp(step);
 }
 
 void GameRules::pickUp(int step)
 {
     m_itemTextShown = true;
-    m_itemText = QString::fromUtf8(kSteps[step].itemText);
+    m_itemText = QString::fromUtf8(stepAt(step).itemText);
     announce(m_itemText);
     enable(Timer::ItemText);
     m_stage = Stage::Carry;
+    m_lessonShown = false;
+    if (m_mode.learn)
+        enable(Timer::Hint);
 }
 
 // A drop is judged by the marker's cell alone.
 void GameRules::clickDrop(int step)
 {
-    if (!isVisibleAction(true, step) || m_markerCell != kSteps[step].dropCell())
+    if (!isVisibleAction(true, step))
         return;
+    if (m_markerCell != dropCell(step)) {
+        if (m_mode.learn)
+            wrongDrop(step);
+        return;
+    }
     showPraise();
+    if (m_mode.learn) {
+        disable(Timer::Hint);
+        m_ring.reset();
+        m_lesson = QString::fromUtf8(kStepLessons[std::size_t(m_arrangement.row[std::size_t(step)])].reason);
+        m_lessonShown = true;
+        say(m_lesson);
+    }
     if (step < kLastStep) {
         m_stage = Stage::Next;
         m_step = step + 1;
@@ -118,6 +157,86 @@ void GameRules::clickDrop(int step)
         m_stage = Stage::Finished;
         complete();
     }
+}
+
+// A drop on a container that does not take the item tells what that one takes, and from the
+// second on, where the item goes; the right container is then marked. Elsewhere nothing happens.
+void GameRules::wrongDrop(int step)
+{
+    std::optional<std::size_t> here;
+    for (std::size_t i = 0; i < kContainers.size(); ++i) {
+        if (m_containers[i] && m_arrangement.containerCell[i] == m_markerCell)
+            here = i;
+    }
+    if (!here)
+        return;
+    const int tries = ++m_wrongDrops[std::size_t(step)];
+    m_lesson = QString::fromUtf8(kContainerLessons[*here].here);
+    if (tries >= 2) {
+        const StepLesson& lesson = kStepLessons[std::size_t(m_arrangement.row[std::size_t(step)])];
+        m_lesson += u' ' + QString::fromUtf8(lesson.subject) + u' '
+            + QString::fromUtf8(containerLesson(containerOf(step)).where) + u'.';
+        showRing(step);
+    }
+    m_lessonShown = true;
+    say(m_lesson);
+}
+
+void GameRules::showRing(int step)
+{
+    m_ring = containerOf(step);
+    m_ringShown[std::size_t(step)] = true;
+    disable(Timer::Hint);
+}
+
+void GameRules::say(const QString& text) { announce(text); }
+
+void GameRules::openRecap()
+{
+    if (m_mode.usual())
+        return;
+    m_recapOpen = true;
+    say(recapText());
+}
+
+GameRules::Recap GameRules::recap() const
+{
+    Recap r;
+    const int done = m_stage == Stage::Finished ? kStepCount : m_step;
+    for (int place = 0; place < done; ++place) {
+        r.places[std::size_t(containerOf(place))].push_back(place);
+        const bool helped = m_wrongDrops[std::size_t(place)] > 0 || m_ringShown[std::size_t(place)];
+        r.helped[std::size_t(place)] = helped;
+        if (!helped)
+            ++r.rightFirstTime;
+    }
+    r.seconds = m_timeLimit ? *m_timeLimit - m_secondsLeft : m_secondsPlayed;
+    return r;
+}
+
+QString GameRules::recapScore() const
+{
+    const Recap r = recap();
+    return QString::fromUtf8(gametext::kRecapScore).arg(r.rightFirstTime).arg(kStepCount).arg(r.seconds);
+}
+
+QString GameRules::recapText() const
+{
+    const Recap r = recap();
+    QString text = recapScore();
+    for (std::size_t c = 0; c < kContainers.size(); ++c) {
+        if (r.places[c].empty())
+            continue;
+        QStringList items;
+        for (const int place : r.places[c]) {
+            QString name = QString::fromUtf8(stepAt(place).itemText).trimmed();
+            if (r.helped[std::size_t(place)])
+                name += QString::fromUtf8(gametext::kRecapHelped);
+            items << name;
+        }
+        text += u' ' + QString::fromUtf8(kContainerLessons[c].where) + QStringLiteral(": ") + items.join(QStringLiteral(", ")) + u'.';
+    }
+    return text;
 }
 
 void GameRules::showPraise()
@@ -154,6 +273,14 @@ void GameRules::tick(Timer timer)
         m_praiseShown = false;
         disable(timer);
         break;
+    case Timer::Hint:
+        if (m_stage == Stage::Carry)
+            showRing(m_step);
+        disable(timer);
+        break;
+    case Timer::Played:
+        ++m_secondsPlayed;
+        break;
     case Timer::Countdown:
         --m_secondsLeft;
         m_countdownText = QString::number(m_secondsLeft);
@@ -174,6 +301,8 @@ void GameRules::timeOut()
     announce(m_endText);
     m_exitButtonShown = true;
     m_restartButtonShown = true;
+    disable(Timer::Hint);
+    m_recapButtonShown = !m_mode.usual();
 }
 
 void GameRules::complete()
@@ -183,4 +312,10 @@ void GameRules::complete()
     announce(m_endText);
     m_exitButtonShown = true;
     disable(Timer::Countdown);
+    disable(Timer::Played);
+    if (!m_mode.usual()) {
+        m_restartButtonShown = true;
+        m_recapButtonShown = true;
+        openRecap();
+    }
 }

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "game/arrangement.h"
 #include "game/board.h"
 #include "game/steptable.h"
 
@@ -13,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 // The seconds a game gives the child, or none: without a limit VIA starts no countdown, its
 // box stays empty and time never runs out.
@@ -31,10 +33,13 @@ public:
     // Next k: item k is not shown yet (AVANTI). Carry k: item k is picked up (POSA).
     enum class Stage { Ready, Seek, Next, Carry, Finished };
     // The screen's Timer1, Timer2 and Timer3: the first two hide a message, the third counts down.
-    enum class Timer { ItemText, Praise, Countdown };
+    // In the learning and shuffled games two more: Hint marks the right container of an item
+    // carried too long, Played counts the seconds of a game with no time limit.
+    enum class Timer { ItemText, Praise, Countdown, Hint, Played };
+    static constexpr int kTimerCount = 5;
 
     using PraiseDraw = std::function<int()>;
-    explicit GameRules(PraiseDraw drawPraise = {}, TimeLimit timeLimit = kDesignTimeLimit);
+    explicit GameRules(PraiseDraw drawPraise = {}, TimeLimit timeLimit = kDesignTimeLimit, GameMode mode = {});
 
     // Events.
     void move(Direction direction);
@@ -45,6 +50,8 @@ public:
     void closeRules() { m_rulesOpen = false; }
     void openCredits() { m_creditsOpen = true; }
     void closeCredits() { m_creditsOpen = false; }
+    void openRecap();
+    void closeRecap() { m_recapOpen = false; }
 
     // Observables.
     // How to play, in the words of the rules panel, which name the time limit.
@@ -76,6 +83,36 @@ public:
     bool rulesOpen() const { return m_rulesOpen; }
     bool creditsOpen() const { return m_creditsOpen; }
 
+    // The learning and shuffled games.
+    const GameMode& mode() const { return m_mode; }
+    const Arrangement& arrangement() const { return m_arrangement; }
+    // The script's row that a place of this game plays, and where its item and container lie.
+    const Step& stepAt(int place) const { return kSteps[std::size_t(m_arrangement.row[std::size_t(place)])]; }
+    ContainerId containerOf(int place) const;
+    int itemCell(int place) const { return m_arrangement.itemCell[std::size_t(stepAt(place).item)]; }
+    int dropCell(int place) const;
+    int containerCell(ContainerId id) const { return m_arrangement.containerCell[std::size_t(id)]; }
+
+    // A short lesson (the container's contents at a wrong drop, the reason after a praise).
+    bool lessonShown() const { return m_lessonShown; }
+    QString lesson() const { return m_lesson; }
+    // The container marked with a ring, if any.
+    std::optional<ContainerId> ring() const { return m_ring; }
+
+    // What the game has been so far: for each container the places dropped in it, and for
+    // each place whether it needed help (a wrong drop or a ring).
+    struct Recap {
+        std::array<std::vector<int>, kContainers.size()> places;
+        std::array<bool, kStepCount> helped{};
+        int rightFirstTime = 0;
+        int seconds = 0;
+    };
+    Recap recap() const;
+    QString recapScore() const;   // how many right at the first try, and the time
+    QString recapText() const;    // the score, then what went in each container
+    bool recapOpen() const { return m_recapOpen; }
+    bool recapButtonShown() const { return m_recapButtonShown; }
+
     // What a screen reader is to say, in order, wherever the focus is: each item picked up,
     // each praise, the end of the game and the seconds left at a few moments. Only grows.
     const QStringList& announcements() const { return m_announcements; }
@@ -104,9 +141,14 @@ private:
     void showPraise();
     void timeOut();
     void complete();
+    void wrongDrop(int step);
+    void showRing(int step);
+    void say(const QString& text);
 
     PraiseDraw m_drawPraise;
     TimeLimit m_timeLimit;
+    GameMode m_mode;
+    Arrangement m_arrangement;
 
     int m_markerCell = 0;
     int m_secondsLeft = 0;
@@ -129,7 +171,16 @@ private:
     bool m_rulesOpen = false;
     bool m_creditsOpen = false;
 
+    bool m_lessonShown = false;
+    QString m_lesson;
+    std::optional<ContainerId> m_ring;
+    std::array<int, kStepCount> m_wrongDrops{};
+    std::array<bool, kStepCount> m_ringShown{};
+    int m_secondsPlayed = 0;
+    bool m_recapOpen = false;
+    bool m_recapButtonShown = false;
+
     QStringList m_announcements;
     QList<bool> m_inPassing;
-    std::array<TimerState, 3> m_timers{};
+    std::array<TimerState, kTimerCount> m_timers{};
 };

@@ -6,6 +6,7 @@
 
 #include "game/gamelayout.h"
 #include "game/gametexts.h"
+#include "game/recapview.h"
 #include "ui/announcer.h"
 #include "voice/speechreading.h"
 #include "ui/designlabel.h"
@@ -27,13 +28,16 @@ struct TimerRow {
     const char* name;
     int intervalMs;
     Qt::TimerType type;
+    bool playAgainOnly;   // made only for the learning and shuffled games
 };
 
 // The countdown keeps to the second over its many ticks; the two message delays need not.
-constexpr std::array<TimerRow, 3> kTimers{{
-    {GameRules::Timer::ItemText, "Timer1", 2500, Qt::CoarseTimer},
-    {GameRules::Timer::Praise, "Timer2", 3000, Qt::CoarseTimer},
-    {GameRules::Timer::Countdown, "Timer3", 1000, Qt::PreciseTimer},
+constexpr std::array<TimerRow, GameRules::kTimerCount> kTimers{{
+    {GameRules::Timer::ItemText, "Timer1", 2500, Qt::CoarseTimer, false},
+    {GameRules::Timer::Praise, "Timer2", 3000, Qt::CoarseTimer, false},
+    {GameRules::Timer::Countdown, "Timer3", 1000, Qt::PreciseTimer, false},
+    {GameRules::Timer::Hint, "TimerAiuto", 40000, Qt::CoarseTimer, true},
+    {GameRules::Timer::Played, "TimerGioco", 1000, Qt::PreciseTimer, true},
 }};
 
 struct ArrowKey {
@@ -83,13 +87,14 @@ bool VisibilityChange::hides(const QWidget* control) const { return std::ranges:
 
 } // namespace
 
-GameScreen::GameScreen(GameRules::PraiseDraw drawPraise, TimeLimit timeLimit, QWidget* parent)
+GameScreen::GameScreen(GameRules::PraiseDraw drawPraise, TimeLimit timeLimit, GameMode mode, QWidget* parent)
     : DesignWindow(gamelayout::kWindow, parent)
-    , m_rules(std::move(drawPraise), timeLimit)
+    , m_rules(std::move(drawPraise), timeLimit, mode)
 {
-    addControls(gamelayout::controls());
+    const bool playAgain = !mode.usual();
+    addControls(gamelayout::controls(m_rules.arrangement(), playAgain));
     m_toolBar = addDesignToolBar(gamelayout::kToolBar);
-    setTabOrder(gamelayout::tabOrder());
+    setTabOrder(gamelayout::tabOrder(playAgain));
 
     auto button = [this](const char* name) { return control<QAbstractButton>(QString::fromUtf8(name)); };
     auto widget = [this](const char* name) { return control(QString::fromUtf8(name)); };
@@ -141,7 +146,23 @@ GameScreen::GameScreen(GameRules::PraiseDraw drawPraise, TimeLimit timeLimit, QW
     m_toolBar->setCursor(QCursor(svgPixmap(QString::fromUtf8(gamelayout::kToolBarPointer), QSize(32, 32), 1.0),
                                  gamelayout::kToolBarPointerHotSpot.x(), gamelayout::kToolBarPointerHotSpot.y()));
 
+    if (playAgain) {
+        m_lessonLabel = label(gamelayout::kLessonLabel);
+        m_recapPanel = label(gamelayout::kRecapPanel);
+        m_recapView = new RecapView(m_recapPanel);
+        m_recapButton = widget(gamelayout::kRecapButton);
+        m_closeRecap = widget(gamelayout::kCloseRecap);
+        for (std::size_t c = 0; c < kContainers.size(); ++c)
+            m_rings[c] = control(QStringLiteral("%1(%2)").arg(QString::fromUtf8(gamelayout::kRingFamily)).arg(c));
+        connect(button(gamelayout::kRecapButton), &QAbstractButton::clicked, this,
+                [this] { apply([&] { m_rules.openRecap(); }); });
+        connect(button(gamelayout::kCloseRecap), &QAbstractButton::clicked, this,
+                [this] { apply([&] { m_rules.closeRecap(); }); });
+    }
+
     for (const TimerRow& row : kTimers) {
+        if (row.playAgainOnly && !playAgain)
+            continue;
         auto* t = new QTimer(this);
         t->setObjectName(QString::fromUtf8(row.name));
         t->setInterval(row.intervalMs);
@@ -221,6 +242,21 @@ void GameScreen::sync()
     change.set(m_creditsPanel, r.creditsOpen());
     change.set(m_closeCredits, r.creditsOpen());
 
+    if (m_lessonLabel) {
+        m_lessonLabel->setText(r.lesson());
+        change.set(m_lessonLabel, r.lessonShown());
+        for (std::size_t c = 0; c < kContainers.size(); ++c)
+            change.set(m_rings[c], r.ring() == ContainerId(c));
+        if (r.recapOpen()) {
+            m_recapPanel->setText(r.recapScore());
+            m_recapPanel->setAccessibleDescription(r.recapText());
+            m_recapView->setRecap(r);
+        }
+        change.set(m_recapPanel, r.recapOpen());
+        change.set(m_closeRecap, r.recapOpen());
+        change.set(m_recapButton, r.recapButtonShown() && !r.recapOpen());
+    }
+
     // New controls show before old ones hide, so that the focus passes straight from a button
     // that goes to the one that takes over, and a screen reader hears no control in between.
     QWidget* focus = focusWidget();
@@ -244,6 +280,8 @@ void GameScreen::sync()
     for (const TimerRow& row : kTimers) {
         const std::size_t i = std::size_t(row.which);
         QTimer* t = m_timers[i];
+        if (!t)
+            continue;
         if (!r.timerEnabled(row.which)) {
             t->stop();
         } else if (r.timerStarts(row.which) != m_timerStarts[i] || !t->isActive()) {
@@ -261,12 +299,12 @@ void GameScreen::nameTheBoard()
     std::array<QString, kCellCount> there;
     for (std::size_t i = 0; i < kContainers.size(); ++i) {
         if (r.containerShown(ContainerId(i)))
-            there[std::size_t(kContainers[i].picture.cell)] = QString::fromUtf8(kContainers[i].accessibleName);
+            there[std::size_t(r.containerCell(ContainerId(i)))] = QString::fromUtf8(kContainers[i].accessibleName);
     }
-    const Step& step = kSteps[std::size_t(r.step())];
+    const Step& step = r.stepAt(r.step());
     if (r.itemShown(step.item)) {
         const QString text = QString::fromUtf8(step.itemText).trimmed();
-        there[std::size_t(step.pickUpCell())] = text;
+        there[std::size_t(r.itemCell(r.step()))] = text;
         setNameOf(m_items[std::size_t(step.item)], text);
     }
     auto place = [](const char* format, int cell) {

@@ -15,6 +15,7 @@ class DesignLabel;
 class DesignToolBar;
 class QAbstractButton;
 class QTimer;
+class RecapView;
 
 // The game screen, Form1: shows what its rules say and forwards clicks and timer ticks
 // to them. Each screen holds its own rules and timers and starts in the design state.
@@ -22,7 +23,7 @@ class GameScreen : public DesignWindow {
     Q_OBJECT
 public:
     explicit GameScreen(GameRules::PraiseDraw drawPraise = {}, TimeLimit timeLimit = kDesignTimeLimit,
-                        QWidget* parent = nullptr);
+                        GameMode mode = {}, QWidget* parent = nullptr);
 
     DesignToolBar* toolBar() const { return m_toolBar; }
 
@@ -59,8 +60,15 @@ private:
     QWidget* m_closeCredits = nullptr;
     QWidget* m_exitButton = nullptr;
     QWidget* m_restartButton = nullptr;
-    std::array<QTimer*, 3> m_timers{};
-    std::array<int, 3> m_timerStarts{};
+    // The learning and shuffled games' own controls; none in the usual game.
+    DesignLabel* m_lessonLabel = nullptr;
+    DesignLabel* m_recapPanel = nullptr;
+    RecapView* m_recapView = nullptr;
+    QWidget* m_recapButton = nullptr;
+    QWidget* m_closeRecap = nullptr;
+    std::array<QWidget*, kContainers.size()> m_rings{};
+    std::array<QTimer*, GameRules::kTimerCount> m_timers{};   // none where the game has no use for it
+    std::array<int, GameRules::kTimerCount> m_timerStarts{};
     Announcer* m_announcer = nullptr;
     qsizetype m_announced = 0;   // how many of the rules' announcements were said
 };

@@ -51,6 +51,22 @@ inline constexpr const char* kRulesHowTo =
     "   "
     "A quel punto non ti resta che premere il pulsante AVANTI per proseguire nel gioco.";
 inline constexpr const char* kRulesBreak = "   ";
+// In the learning game a wrong container speaks: its sentence takes the place of this one.
+inline constexpr const char* kRulesNothingHappens = "Se non accade nulla significa che non sei sul contenitore giusto.";
+inline constexpr const char* kRulesLearnWrong =
+    "Se non sei sul contenitore giusto, un messaggio ti dice che cosa va in quel contenitore; alla seconda prova "
+    "sbagliata ti dice anche dove va il rifiuto, e un cerchio segna il contenitore giusto.";
+inline constexpr const char* kRulesRecap =
+    "Alla fine del gioco un riepilogo ti mostra dove hai messo ogni rifiuto e quanti ne hai messi giusti al "
+    "primo colpo.";
+
+// The recap of a learning or shuffled game (%1 right at the first try out of %2, in %3 seconds);
+// an item that needed help is marked so.
+inline constexpr const char* kRecapTitle = "RIEPILOGO";
+inline constexpr const char* kRecapScore = "RIEPILOGO. GIUSTI AL PRIMO COLPO: %1 SU %2. TEMPO: %3 SECONDI.";
+inline constexpr const char* kRecapHelped = " (CON AIUTO)";
+inline constexpr const char* kRecapButton = "RIEPILOGO";
+inline constexpr const char* kRecapLegend = "IL RIQUADRO SEGNA I RIFIUTI PER CUI HAI AVUTO UN AIUTO.";
 inline constexpr const char* kRulesHurry =
     "E attenzione!"
     "   "

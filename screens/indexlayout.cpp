@@ -5,6 +5,8 @@
 #include "screens/indexlayout.h"
 #include "screens/screenwindow.h"
 
+#include <string_view>
+
 #include <algorithm>
 #include <array>
 
@@ -58,6 +60,8 @@ constexpr const char* kRules =
     "                                     "
     "Se un cassonetto non ti risponde quando vi depositi un rifiuto che hai raccolto sul campo di gioco, "
     "significa che non è quello giusto e che devi provarne un altro, fino a trovare quello esatto.";
+
+static_assert(std::string_view(kRules).ends_with(kRulesSilentContainer));
 
 constexpr double kLargePt = 15.75;
 

@@ -36,6 +36,14 @@ inline constexpr const char* kFriendsButton = "cmd_amici";
 inline constexpr const char* kRulesButton = "cmd_info1";
 inline constexpr const char* kCloseRulesButton = "cmd_esci1";
 inline constexpr const char* kRulesText = "lbl_istruzioni";
+// In the learning game a wrong container speaks: the rules' last sentence says so instead.
+inline constexpr const char* kRulesSilentContainer =
+    "Se un cassonetto non ti risponde quando vi depositi un rifiuto che hai raccolto sul campo di gioco, "
+    "significa che non è quello giusto e che devi provarne un altro, fino a trovare quello esatto.";
+inline constexpr const char* kRulesLearnContainer =
+    "Se porti un rifiuto al cassonetto sbagliato, il cassonetto ti dice che cosa vuole; alla seconda prova "
+    "sbagliata ti dice anche dove va il rifiuto, e un cerchio segna il cassonetto giusto. Dopo ogni rifiuto "
+    "messo al posto giusto scopri perché va lì, e alla fine un riepilogo ti mostra come è andata.";
 
 // The greeting's font, and the playful face drawn where that one is not installed
 // (Debian: fonts-comfortaa).

@@ -5,6 +5,7 @@
 #include "screens/indexscreen.h"
 
 #include "screens/indexlayout.h"
+#include "ui/designlabel.h"
 #include "ui/designtoolbar.h"
 
 #include <QAbstractButton>
@@ -30,6 +31,13 @@ IndexScreen::IndexScreen(QWidget* parent)
     connect(m_toolBar, &DesignToolBar::buttonClicked, this, &IndexScreen::exitRequested);
 
     control(QString::fromUtf8(indexlayout::kFirstFocus))->setFocus();
+}
+
+void IndexScreen::useLearningRules()
+{
+    auto* rules = control<DesignLabel>(QString::fromUtf8(indexlayout::kRulesText));
+    rules->setText(rules->text().replace(QString::fromUtf8(indexlayout::kRulesSilentContainer),
+                                         QString::fromUtf8(indexlayout::kRulesLearnContainer)));
 }
 
 // Neither handler looks at the current state: opening twice leaves the rules open.

@@ -16,6 +16,8 @@ public:
     explicit IndexScreen(QWidget* parent = nullptr);
 
     DesignToolBar* toolBar() const { return m_toolBar; }
+    // The rules of the learning game, where a wrong container tells what it takes.
+    void useLearningRules();
 
 signals:
     void gameRequested();

@@ -96,6 +96,7 @@ const Asset kAssets[]{
     icon(":/icons/smiley_32.svg", 32),
     icon(":/icons/smiley_16.svg", 16),
     icon(":/icons/marker_32.svg", 32),
+    icon(":/game/img_cerchio.svg", 73),
     icon(":/icons/clock_32.svg", 32),
     icon(":/icons/arrow_up_32.svg", 32),
     icon(":/icons/arrow_down_32.svg", 32),
@@ -227,6 +228,7 @@ QList<Shown> shownPictures()
     addWindow(gamelayout::kWindow);
     addToolBar("Form1", gamelayout::kToolBar);
     addControls("Form1", gamelayout::controls());
+    addControls("Form1 --impara", gamelayout::controls(Arrangement::usual(), true));
     all.append({u"Form1 Toolbar1 pointer"_s, QString::fromUtf8(gamelayout::kToolBarPointer), QSize(32, 32)});
     addWindow(indexlayout::kWindow);
     addToolBar("Form2", indexlayout::kToolBar);

@@ -54,6 +54,15 @@ Options withPace(int wordsPerMinute)
     return o;
 }
 
+Options withGame(bool learn, bool shuffle, std::optional<int> seed = {})
+{
+    Options o;
+    o.learn = learn;
+    o.shuffle = shuffle;
+    o.seed = seed;
+    return o;
+}
+
 QStringList commandLine(const QString& arguments)
 {
     return QStringList{QStringLiteral("mrtumbo")} + arguments.split(u' ', Qt::SkipEmptyParts);
@@ -143,6 +152,15 @@ void TestOptions::runsWith_data()
                                             << withVoice();
     QTest::newRow("each key on its own") << commandLine(u"--zoom 2"_s) << Values{P{u"tempo"_s, u"300"_s}}
                                          << withZoom({.fit = false, .factor = 2}, 300);
+    QTest::newRow("--impara") << commandLine(u"--impara"_s) << none << withGame(true, false);
+    QTest::newRow("--mescola") << commandLine(u"--mescola"_s) << none << withGame(false, true);
+    QTest::newRow("--impara --mescola") << commandLine(u"--impara --mescola"_s) << none << withGame(true, true);
+    QTest::newRow("--seme 0") << commandLine(u"--seme 0"_s) << none << withGame(false, false, 0);
+    QTest::newRow("--seme 999999") << commandLine(u"--seme=999999"_s) << none << withGame(false, false, 999999);
+    QTest::newRow("preset impara and seme") << commandLine({}) << Values{P{u"impara"_s, u"on"_s}, P{u"seme"_s, u"42"_s}}
+                                            << withGame(true, false, 42);
+    QTest::newRow("preset mescola off, --mescola") << commandLine(u"--mescola"_s) << Values{P{u"mescola"_s, u"off"_s}}
+                                                   << withGame(false, true);
 }
 
 void TestOptions::runsWith()
@@ -158,6 +176,11 @@ void TestOptions::runsWith()
     QCOMPARE(choice.options.zoom.fit, expected.zoom.fit);
     QCOMPARE(choice.options.zoom.factor, expected.zoom.factor);
     QCOMPARE(choice.options.voice, expected.voice);
+    QCOMPARE(choice.options.learn, expected.learn);
+    QCOMPARE(choice.options.shuffle, expected.shuffle);
+    QCOMPARE(choice.options.seed, expected.seed);
+    // A seed alone makes the board a shuffled one.
+    QCOMPARE(choice.options.gameMode().shuffle, expected.shuffle || expected.seed.has_value());
 }
 
 // One line on stderr that names what was wrong and points to --help; status 2; the preset
@@ -190,6 +213,10 @@ void TestOptions::badCommandLineEndsTheProgram_data()
     QTest::newRow("a pace too fast") << commandLine(u"--ritmo 201"_s) << u"\"201\" for --ritmo"_s;
     QTest::newRow("a pace in words") << commandLine(u"--ritmo lento"_s) << u"\"lento\" for --ritmo"_s;
     QTest::newRow("a value for --voce") << commandLine(u"--voce=on"_s) << u"Unexpected value after '--voce'"_s;
+    QTest::newRow("a seed too large") << commandLine(u"--seme 1000000"_s) << u"\"1000000\" for --seme"_s;
+    QTest::newRow("a negative seed") << commandLine(u"--seme -1"_s) << u"\"-1\" for --seme"_s;
+    QTest::newRow("a seed in words") << commandLine(u"--seme tre"_s) << u"\"tre\" for --seme"_s;
+    QTest::newRow("a value for --impara") << commandLine(u"--impara=on"_s) << u"Unexpected value after '--impara'"_s;
     QTest::newRow("an argument") << commandLine(u"lezione"_s) << u"Unexpected argument \"lezione\""_s;
     QTest::newRow("a bad value after a good one") << commandLine(u"--tempo 300 --zoom big"_s)
                                                   << u"\"big\" for --zoom"_s;
@@ -255,6 +282,12 @@ void TestOptions::badPresetIsToldInOneLine_data()
     QTest::newRow("a voice neither on nor off")
         << presetOf({P{u"voce"_s, u"sì"_s}, P{u"tempo"_s, u"90"_s}}) << commandLine({}) << withLimit(90)
         << ignored + u"line 1: voce \"sì\" (expected on or off)\n"_s;
+    QTest::newRow("a seed out of range")
+        << presetOf({P{u"seme"_s, u"1234567"_s}, P{u"impara"_s, u"on"_s}}) << commandLine({})
+        << withGame(true, false) << ignored + u"line 1: seme \"1234567\" (expected a number from 0 to 999999)\n"_s;
+    QTest::newRow("mescola neither on nor off")
+        << presetOf({P{u"mescola"_s, u"si"_s}}) << commandLine({}) << Options{}
+        << ignored + u"line 1: mescola \"si\" (expected on or off)\n"_s;
     QTest::newRow("told also where the command line wins")
         << presetOf({P{u"tempo"_s, u"5"_s}}) << commandLine(u"--tempo 300"_s) << withLimit(300)
         << ignored + u"line 1: tempo \"5\" (expected a number of seconds from 60 to 3600, or off)\n"_s;
@@ -297,8 +330,12 @@ void TestOptions::helpAndVersion_data()
         u"-v, --version Shows the version and ends."_s,
         u"The preset /etc/xdg/mrtumbo/mrtumbo.conf sets the options for every user of the computer, one key=value a "
         "line; the command line wins."_s,
-        u"Preset keys: tempo, zoom, voce, ritmo."_s,
+        u"Preset keys: tempo, zoom, voce, ritmo, impara, mescola, seme."_s,
         u"Qt's own options, such as -platform, are passed on to Qt."_s,
+        u"--impara A game that teaches: a wrong container tells what it takes and, the second time, where the "
+        "item goes; a right drop tells why; a recap closes the game. In the preset: on or off."_s,
+        u"--mescola A new board each game"_s,
+        u"--seme <N> Implies --mescola, with the same board for the same N, from 0 to 999999, in every game of the run."_s,
     };
     const QStringList version{u"mrtumbo "_s + QLatin1StringView(mrtumbo::kVersion)};
     QTest::newRow("--help") << commandLine(u"--help"_s) << help;

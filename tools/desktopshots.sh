@@ -54,5 +54,42 @@ photograph() {
     note "$out/$file"
 }
 
+# The learning game at --zoom fit, with the keys: the banana twice at the glass bank (the
+# message and the ring), then at Mr. Tumbo (the reason), then the rest of the game (the recap).
+photograph_learning() {
+    local keys cell pick drop first=1
+    start_display --screen 1920x1080
+    start_game --impara --zoom fit --tempo off
+    expect_only_window "A che gioco giochiamo?" >/dev/null
+    press "$(current_window)" Return
+    expect_only_window "Mr.Tumbo & Duvozar" >/dev/null
+    mapfile -t keys < <(echo space; path 0 66; echo space; path 66 95; echo space; echo space)
+    press "$(current_window)" --delay 30 "${keys[@]}"
+    sleep 1
+    grab_screen "$out/whiteboard-learn-ring.png"
+    mapfile -t keys < <(path 95 4; echo space)
+    press "$(current_window)" --delay 30 "${keys[@]}"
+    sleep 1
+    grab_screen "$out/whiteboard-learn-reason.png"
+    keys=()
+    cell=4
+    for step in $STEPS; do
+        pick=${step%%:*}
+        drop=${step##*:}
+        [ "$step" = 61:95 ] && drop=7                    # no crystal in the glass here
+        if [ $first -eq 1 ]; then first=0; continue; fi
+        keys+=(space)
+        mapfile -t -O "${#keys[@]}" keys < <(path "$cell" "$pick"; echo space; path "$pick" "$drop"; echo space)
+        cell=$drop
+    done
+    press "$(current_window)" --delay 20 "${keys[@]}"
+    sleep 2
+    grab_screen "$out/whiteboard-learn-recap.png"
+    kill "$GAME_PID"
+    wait "$GAME_PID" 2>/dev/null || true
+    note "$out/whiteboard-learn-*.png"
+}
+
 photograph 1920x1080 1 whiteboard-fit.png --zoom fit
 photograph 1366x768 1.5 laptop-150.png
+photograph_learning

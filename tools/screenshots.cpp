@@ -153,5 +153,39 @@ int main(int argc, char** argv)
         }
         save(game, dir, "game-completed.png");
     }
+    {
+        // The learning game: the banana at the glass bank, twice, then at Mr. Tumbo.
+        GameScreen game([] { return 0; }, kDesignTimeLimit, GameMode{.learn = true, .shuffle = false, .seed = {}});
+        voice.attach(game, gamelayout::spokenTexts());
+        show(game);
+        click(game, "cmd_via");
+        walkTo(game, kSteps[0].pickUpCell());
+        click(game, "cmd_via");
+        tick(game, timertick::kItemText, 1);
+        walkTo(game, container(ContainerId::GlassBank).picture.cell);
+        click(game, "cmd_posa");
+        save(game, dir, "learn-wrong.png");
+        click(game, "cmd_posa");
+        walkTo(game, 5);
+        save(game, dir, "learn-ring.png");
+        walkTo(game, container(ContainerId::Composter).picture.cell);
+        click(game, "cmd_posa");
+        save(game, dir, "learn-reason.png");
+        // The rest with two mistakes more: the recap frames the three items helped.
+        for (int k = 1; k < kStepCount; ++k) {
+            const GameRules& rules = GameScreenProbe::rules(game);
+            click(game, kSteps[std::size_t(k)].pickUpButton);
+            walkTo(game, rules.itemCell(k));
+            click(game, kSteps[std::size_t(k)].pickUpButton);
+            if (k == 2 || k == 8) {
+                walkTo(game, container(ContainerId::GlassBank).picture.cell);
+                click(game, kSteps[std::size_t(k)].dropButton);
+            }
+            walkTo(game, rules.dropCell(k));
+            click(game, kSteps[std::size_t(k)].dropButton);
+            tick(game, timertick::kCountdown, 4);
+        }
+        save(game, dir, "learn-recap.png");
+    }
     return 0;
 }
