@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 
 FriendsScreen::FriendsScreen(QWidget* parent)
     : DesignWindow(friendslayout::kWindow, parent)
@@ -34,6 +35,15 @@ FriendsScreen::FriendsScreen(QWidget* parent)
 
     connect(command(QString::fromUtf8(friendslayout::kIndexCommand)), &QAction::triggered, this,
             &FriendsScreen::indexRequested);
+    // Escape goes back too, as from any page a child has opened.
+    auto* back = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(back, &QShortcut::activated, this, &FriendsScreen::indexRequested);
+
+    // Tab reaches every friend's text, for a screen reader to read; a click gives no focus, and
+    // a text shows none.
+    for (const char* name : friendslayout::textsTabOrder())
+        control(QString::fromUtf8(name))->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(friendslayout::textsTabOrder());
     connect(command(QString::fromUtf8(friendslayout::kExitCommand)), &QAction::triggered, this,
             &FriendsScreen::exitRequested);
 }

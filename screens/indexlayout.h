@@ -36,6 +36,8 @@ inline constexpr const char* kFriendsButton = "cmd_amici";
 inline constexpr const char* kRulesButton = "cmd_info1";
 inline constexpr const char* kCloseRulesButton = "cmd_esci1";
 inline constexpr const char* kRulesText = "lbl_istruzioni";
+// Mr. Tumbo's greeting, told to a screen reader as the screen opens.
+inline constexpr const char* kGreeting = "lbl_ciao";
 
 // The greeting's font, and the playful face drawn where that one is not installed
 // (Debian: fonts-comfortaa).

@@ -5,6 +5,7 @@
 #include "screens/indexscreen.h"
 
 #include "screens/indexlayout.h"
+#include "ui/announcer.h"
 #include "ui/designtoolbar.h"
 
 #include <QAbstractButton>
@@ -28,6 +29,11 @@ IndexScreen::IndexScreen(QWidget* parent)
     connect(button(indexlayout::kFriendsButton), &QAbstractButton::clicked, this, &IndexScreen::friendsRequested);
     // The toolbar has the one button, ESCI.
     connect(m_toolBar, &DesignToolBar::buttonClicked, this, &IndexScreen::exitRequested);
+
+    // A screen reader reads the greeting as the screen opens, and the rules as they open.
+    auto* announcer = new Announcer(client());
+    announcer->tellWhenShown(control(QString::fromUtf8(indexlayout::kGreeting)));
+    announcer->tellWhenShown(m_rulesText);
 
     control(QString::fromUtf8(indexlayout::kFirstFocus))->setFocus();
 }
