@@ -95,7 +95,8 @@ def spoken(lines):
 
 def hear(expected, patience):
     """Waits until Orca has said, after the last row's words, each of `expected` in order (each
-    a regular expression matched against a whole text it spoke). Returns whether it did."""
+    a regular expression matched against the beginning of a text it spoke, after the role Orca
+    may say first). Returns the texts, or None."""
     global read_upto
     found = None
 
@@ -104,7 +105,7 @@ def hear(expected, patience):
         position = read_upto
         found = []
         for pattern in expected:
-            match = next(((i, text) for (i, text) in spoken(log_lines()) if i >= position and re.fullmatch(pattern, text)), None)
+            match = next(((i, text) for (i, text) in spoken(log_lines()) if i >= position and re.match(r"(?:notification )?(?:" + pattern + ")", text)), None)
             if match is None:
                 return False
             found.append(match[1])
@@ -196,12 +197,17 @@ def play():
     if not row("the index opens; its greeting is read", [],
                [re.escape(INDEX), r".*VAI AL GIOCO!.*", r"Ciao, io sono Mr\. Tumbo.*"], 30):
         return
-    row("the rules panel is read as it opens", ["Tab", "Return"], [r"Quando premi il pulsante VIA.*"])
-    row("closing the rules", ["Tab", "Return"], [r".*INFORMAZIONI SUL GIOCO.*|.*CHIUDI.*"])
-    row("the friends screen", ["Tab", "Return"], [re.escape(FRIENDS)], 20)
-    for first_words in [r"Ciao! Io mangio CARTA", r"Il VETRO si può", r"prima di infilarlo", r"<PP> <PE> <PET>",
-                        r"Le MEDICINE scadute", r"Le PILE ESAURITE", r"Anche l'ALLUMINIO"]:
-        row(f"Tab reaches the friend's text '{first_words}'", ["Tab"], [re.escape(first_words) + ".*"])
+    row("the rules panel is read as it opens", ["Tab", "Return"], [r"In questo gioco vengono messe alla prova"])
+    row("the rules' CHIUDI", ["Tab"], [r"CHIUDI"])
+    # Hidden, CHIUDI passes the focus on to the next button, the friends'.
+    row("the rules closed", ["Return"], [r"Riciclaggio"])
+    # The first friend's text holds the focus as the screen opens; Tab goes on to each other
+    # one, then to the speaker button, then round again.
+    row("the friends screen, its first text focused", ["Return"],
+        [re.escape(FRIENDS), r"Ciao! Io mangio CARTA"], 20)
+    for first_words in [r"Il VETRO si può", r"prima di infilarlo", r"<PP> <PE> <PET>", r"Le MEDICINE scadute",
+                        r"Le PILE ESAURITE", r"Anche l'ALLUMINIO", r"Voce spenta", r"Ciao! Io mangio CARTA"]:
+        row(f"Tab reaches '{first_words}'", ["Tab"], [re.escape(first_words)])
     row("Escape goes back to the index", ["Escape"], [re.escape(INDEX)], 20)
 
     # The game: its name has no "&" read as "and".
