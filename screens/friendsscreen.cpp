@@ -8,8 +8,8 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QKeyEvent>
 #include <QMenuBar>
-#include <QShortcut>
 
 FriendsScreen::FriendsScreen(QWidget* parent)
     : DesignWindow(friendslayout::kWindow, parent)
@@ -35,10 +35,6 @@ FriendsScreen::FriendsScreen(QWidget* parent)
 
     connect(command(QString::fromUtf8(friendslayout::kIndexCommand)), &QAction::triggered, this,
             &FriendsScreen::indexRequested);
-    // Escape goes back too, as from any page a child has opened.
-    auto* back = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(back, &QShortcut::activated, this, &FriendsScreen::indexRequested);
-
     // Tab reaches every friend's text, for a screen reader to read; a click gives no focus, and
     // a text shows none.
     for (const char* name : friendslayout::textsTabOrder())
@@ -55,4 +51,15 @@ QAction* FriendsScreen::command(const QString& name) const
             return action;
     }
     return nullptr;
+}
+
+// Escape goes back too, as from any page a child has opened. A key press that no control took,
+// not a shortcut: a screen reader sees it first, as in any program.
+void FriendsScreen::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        emit indexRequested();
+        return;
+    }
+    DesignWindow::keyPressEvent(event);
 }

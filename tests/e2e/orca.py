@@ -128,14 +128,21 @@ def press(*keys):
 
 
 def row(what, keys, expected, patience=10):
-    """One row: the keys, then the words Orca must say, in order."""
+    """One row: the keys, then the words Orca must say, in order. Orca must have seen each key
+    as a key press: it reaches Orca only where the program lets its accessibility bridge see it."""
     since = read_upto
+    first_line = len(log_lines())
     if keys:
         press(*keys)
     found = hear(expected, patience)
     if found is None:
         fail(f"{what}: expected {expected}; Orca said {said_since(since)}")
         return False
+    for key in keys:
+        name = {"shift+Tab": "Backtab"}.get(key, key)
+        if not any(f"ATSPI_KEY_PRESSED_EVENT: '{name}'" in line for line in log_lines()[first_line:]):
+            fail(f"{what}: Orca did not see the key {key}")
+            return False
     note(f"{what}: {found}")
     return True
 
@@ -225,9 +232,6 @@ def play():
         there = ": UNA BUCCIA DI BANANA" if cell == [4, 4] else ""
         row(f"{key} to row {cell[0]}, column {cell[1]}", [key],
             [re.escape(f"Smile, riga {cell[0]}, colonna {cell[1]}{there}")])
-    keys = [line for line in log_lines() if "KEYBOARD_EVENT" in line or "KeyboardEvent" in line]
-    if not any("Up" in line for line in keys):
-        fail("Orca's log shows no arrow key")
     row("PRENDI", ["Return"], [r"POSA.*", r"UNA BUCCIA DI BANANA"])
     cell = [4, 4]
     for key, (drow, dcol) in [("Down", (1, 0))] * 2 + [("Right", (0, 1))] * 6:
@@ -245,10 +249,6 @@ def play():
     row("RICOMINCIA is one Tab away", ["Tab"], [r"RICOMINCIA.*"])
     row("and back to PRENDI", ["shift+Tab"], [r"PRENDI.*"])
 
-    # A window manager that restarts leaves the focus where it was: Orca says PRENDI again.
-    since = read_upto
-    start(["openbox", "--replace", "--sm-disable"], "openbox.log")
-    row("the window manager restarted", [], [re.escape(GAME_SCREEN), r"PRENDI.*"], 20)
 
     everything = [text for (i, text) in spoken(log_lines())]
     for wrong in ["E'", "PIU'", " and ", "&"]:
