@@ -49,7 +49,8 @@ bool readZoom(const QString& value, Options& options)
 
 bool readVoice(const QString& value, Options& options)
 {
-    for (const bool on : {true, false}) {
+    // Without the voice only "off" is a good value.
+    for (const bool on : {MRTUMBO_VOICE != 0, false}) {
         if (value.compare(QLatin1String(on ? "on" : "off"), Qt::CaseInsensitive) == 0) {
             options.voice = on;
             return true;
@@ -82,10 +83,15 @@ const std::array<OptionRow, 3> kOptions{{
      "The size of the screens: a factor of the design's size from %1 to %2, or fit to fill the screen; %3 "
      "without it, or less where the screen is smaller.",
      "a factor from %1 to %2, or fit", kSmallestZoom, kLargestZoom, 1, readZoom},
+#if MRTUMBO_VOICE
     {"voce", "",
      "Speaks the texts of the game aloud in Italian from the start; the speaker button on each screen turns "
      "the voice on and off, and R says the last text again. In the preset: on or off.",
      "on or off", 0, 0, 0, readVoice},
+#else
+    {"voce", "", "Not available: this copy of the game was built without its voice.",
+     "off, as this copy was built without its voice", 0, 0, 0, readVoice},
+#endif
 }};
 
 QString withLimits(const char* text, const OptionRow& row)
@@ -268,6 +274,11 @@ StartChoice chooseOptions(const QStringList& arguments, const Preset& preset)
             ignored << QStringLiteral("unknown key %1").arg(shown(key));
         else if (!row->read(value, choice.options))
             ignored << QStringLiteral("%1 %2 (expected %3)").arg(key, shown(value), withLimits(row->expected, *row));
+    }
+    if (!MRTUMBO_VOICE && parser.isSet(QStringLiteral("voce"))) {
+        choice.errors = QStringLiteral("%1: --voce: this copy of the game was built without its voice\n").arg(kProgram);
+        choice.exitStatus = 2;
+        return choice;
     }
     for (const OptionRow& row : kOptions) {
         const QString name = QString::fromUtf8(row.name);

@@ -21,9 +21,11 @@ import pyatspi
 from gi.repository import GLib
 
 GAME = os.environ["MRTUMBO"]
-INDEX = "A che gioco giochiamo?"
-FRIENDS = "Gli amici di Mr. Tumbo"
-GAME_SCREEN = "Mr.Tumbo e Duvozar"   # the title's "&" is no English "and" to a screen reader
+# The screens' titles, from the layout tables (lib.sh).
+INDEX = os.environ["INDEX"]
+FRIENDS = os.environ["FRIENDS"]
+# The title's "&" is no English "and" to a screen reader: the window is named with "e".
+GAME_SCREEN = os.environ["GAME"].replace(" & ", " e ")
 TIME_LIMIT = 61   # one second above the first moment the time left is told
 
 # What some controls are and are called, screen by screen: (screen, AT-SPI role, name).
