@@ -263,7 +263,9 @@ def run():
             fail(f"{what}: none of {words} announced")
         if what.startswith("VIA"):
             value = countdown_value(frame)
-            if value is None or not (TIME_LIMIT - 5 <= value <= TIME_LIMIT):
+            # The banana's words wait their turn behind the button's new name, the item's place
+            # and the smile's (each given the time to be said): a few seconds after VIA.
+            if value is None or not (TIME_LIMIT - 20 <= value <= TIME_LIMIT):
                 fail(f"the countdown's value after VIA is {value}, not the seconds left")
             else:
                 note(f"the countdown's value: {value}")

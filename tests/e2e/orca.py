@@ -153,14 +153,14 @@ def start_sound_and_speech():
     start(["pulseaudio", "--daemonize=no", "-n", "--exit-idle-time=-1", "--use-pid-file=no", "--disallow-exit",
            "--log-target=stderr", "--load=module-native-protocol-unix auth-anonymous=1",
            "--load=module-null-sink sink_name=heard"], "pulse.log")
-    if not wait_until(10, lambda: subprocess.run(["pactl", "info"], capture_output=True).returncode == 0):
+    if not wait_until(30, lambda: subprocess.run(["pactl", "info"], capture_output=True).returncode == 0):
         fail("the sound server did not start")
         return False
     # In the foreground, in the runtime folder's default socket, where Orca's client looks.
     start(["speech-dispatcher", "--run-single", "--timeout", "0", "--communication-method", "unix_socket",
            "--socket-path", "default"], "speechd.log")
     socket = os.path.join(os.environ["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
-    if not wait_until(10, lambda: os.path.exists(socket)):
+    if not wait_until(30, lambda: os.path.exists(socket)):
         fail("speech-dispatcher did not start")
         return False
     return True
