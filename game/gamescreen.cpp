@@ -8,14 +8,15 @@
 #include "game/gametexts.h"
 #include "game/recapview.h"
 #include "ui/announcer.h"
+#include "ui/arrowkeys.h"
 #include "voice/speechreading.h"
 #include "ui/designlabel.h"
 #include "ui/designtoolbar.h"
 #include "ui/svgpixmap.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCursor>
-#include <QShortcut>
 #include <QTimer>
 
 #include <algorithm>
@@ -171,15 +172,17 @@ GameScreen::GameScreen(GameRules::PraiseDraw drawPraise, TimeLimit timeLimit, Ga
         m_timers[std::size_t(row.which)] = t;
     }
 
-    // The arrow keys do what the arrow buttons do, and only while those are enabled.
-    for (const ArrowKey& k : kArrowKeys) {
-        auto* shortcut = new QShortcut(QKeySequence(k.key), this);
-        connect(shortcut, &QShortcut::activated, this, [this, d = k.direction] {
-            QAbstractButton* arrow = m_arrows[std::size_t(d)];
-            if (arrow->isEnabled())
+    // The arrow keys do what the arrow buttons do, and only while those are enabled, wherever
+    // the focus is: it stays on the action button.
+    new ArrowKeys(this, [this](Qt::Key key) {
+        for (const ArrowKey& k : kArrowKeys) {
+            QAbstractButton* arrow = m_arrows[std::size_t(k.direction)];
+            if (k.key == key && arrow->isEnabled())
                 arrow->click();
-        });
-    }
+        }
+    });
+    m_announcer->tellWhenShown(m_rulesPanel);
+    m_announcer->tellWhenShown(m_creditsPanel);
 
     nameTheBoard();
     m_pickUps.front()->setFocus();
@@ -210,6 +213,10 @@ void GameScreen::onToolBar(int command)
 void GameScreen::sync()
 {
     const GameRules& r = m_rules;
+    const QWidget* focusBefore = focusWidget();
+    const QString focusNameBefore = accessibleNameOf(focusBefore);
+    const bool itemShownBefore = m_items[std::size_t(kSteps[std::size_t(r.step())].item)]->isVisibleTo(this);
+    const bool restartShownBefore = !m_restartButton->isHidden();
     VisibilityChange change;
     for (int cell = 0; cell < kCellCount; ++cell)
         change.set(m_markers[std::size_t(cell)], cell == r.markerCell());
@@ -276,6 +283,7 @@ void GameScreen::sync()
                               std::all_of(inPassing.begin() + m_announced, inPassing.end(), [](bool b) { return b; }));
         m_announced = said.size();
     }
+    tellTheChanges(focusBefore, focusNameBefore, itemShownBefore, restartShownBefore);
 
     for (const TimerRow& row : kTimers) {
         const std::size_t i = std::size_t(row.which);
@@ -289,6 +297,44 @@ void GameScreen::sync()
         }
         m_timerStarts[i] = r.timerStarts(row.which);
     }
+}
+
+// What a screen reader is told besides the game's messages: the focused button's new name, the
+// item that has just appeared and where, the way back after a time-out, where the smile is.
+void GameScreen::tellTheChanges(const QWidget* focusBefore, const QString& focusNameBefore, bool itemShownBefore,
+                                bool restartShownBefore)
+{
+    const GameRules& r = m_rules;
+    QWidget* focus = focusWidget();
+    if (focus && focus == focusBefore && accessibleNameOf(focus) != focusNameBefore)
+        m_announcer->tell(accessibleNameOf(focus));
+    const Step& step = kSteps[std::size_t(r.step())];
+    if (r.itemShown(step.item) && !itemShownBefore) {
+        const int cell = step.pickUpCell();
+        m_announcer->tell(QString::fromUtf8(gametext::kItemAppears)
+                              .arg(QString::fromUtf8(step.itemText).trimmed())
+                              .arg(rowFromTop(cell))
+                              .arg(columnFromLeft(cell)));
+    }
+    // Play may go on after a time-out: the focus stays where it is, and RICOMINCIA comes next.
+    if (r.restartButtonShown()) {
+        const bool action = std::ranges::find(m_pickUps, focus) != m_pickUps.end()
+            || std::ranges::find(m_drops, focus) != m_drops.end();
+        if (action)
+            QWidget::setTabOrder(focus, m_restartButton);
+        if (!restartShownBefore)
+            m_announcer->tell(QString::fromUtf8(gametext::kRestartNext));
+    }
+    if (r.markerCell() != m_toldCell && r.arrowsEnabled()) {
+        m_toldCell = r.markerCell();
+        m_announcer->tell(m_markers[std::size_t(m_toldCell)]->accessibleName(), Announcer::Kind::Place);
+    }
+}
+
+QString GameScreen::accessibleNameOf(const QWidget* control)
+{
+    QAccessibleInterface* iface = control ? QAccessible::queryAccessibleInterface(const_cast<QWidget*>(control)) : nullptr;
+    return iface ? iface->text(QAccessible::Name) : QString();
 }
 
 // A screen reader reads each tile by its row and column, and the smile by the cell it stands

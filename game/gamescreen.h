@@ -39,6 +39,9 @@ private:
     void sync();
     QWidget* focusSuccessor(std::span<QWidget* const> justShown) const;
     void nameTheBoard();
+    void tellTheChanges(const QWidget* focusBefore, const QString& focusNameBefore, bool itemShownBefore,
+                        bool restartShownBefore);
+    static QString accessibleNameOf(const QWidget* control);
     static void setNameOf(QWidget* control, const QString& name);
 
     GameRules m_rules;
@@ -71,4 +74,5 @@ private:
     std::array<int, GameRules::kTimerCount> m_timerStarts{};
     Announcer* m_announcer = nullptr;
     qsizetype m_announced = 0;   // how many of the rules' announcements were said
+    int m_toldCell = -1;         // where the screen reader was last told the smile is
 };

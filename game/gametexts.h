@@ -21,6 +21,10 @@ inline constexpr const char* kTileName = "Riga %1, colonna %2";
 inline constexpr const char* kSmileName = "Smile, riga %1, colonna %2";
 inline constexpr const char* kWhatLiesThere = "%1: %2";
 inline constexpr const char* kSmileThere = "lo smile";
+// Told to a screen reader as an item appears (%1: the item, %2: its row, %3: its column), and
+// after a time-out, where the focus stays on the button the game waits for.
+inline constexpr const char* kItemAppears = "%1: riga %2, colonna %3";
+inline constexpr const char* kRestartNext = "Per ricominciare, premi Tab: trovi il pulsante RICOMINCIA.";
 
 inline constexpr std::array<const char*, 4> kPraises{
     "GRAZIE, DESIDERAVO PROPRIO UNO SPUNTINO!",

@@ -142,6 +142,8 @@ constexpr std::array<SpokenText, 6> kSpokenTexts{{
     {SpokenWhen::Clicked, {"Image6", "Shape6", "Label7"}, {"Label7"}},
 }};
 
+constexpr std::array<const char*, 7> kTextsTabOrder{"Label1", "Label5", "Label4", "Label3", "Label2", "Label6", "Label7"};
+
 constexpr std::array<MenuCommand, 2> kFileCommands{{
     {kIndexCommand, "&TORNA ALL'INDICE", Qt::Key_F2},
     {kExitCommand, "&ESCI", Qt::Key_F4},
@@ -159,5 +161,7 @@ std::span<const ControlSpec> controls() { return kControls; }
 std::span<const AccessibleText> accessibleTexts() { return kAccessibleTexts; }
 
 std::span<const SpokenText> spokenTexts() { return kSpokenTexts; }
+
+std::span<const char* const> textsTabOrder() { return kTextsTabOrder; }
 
 } // namespace friendslayout

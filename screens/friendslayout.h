@@ -27,6 +27,10 @@ std::span<const AccessibleText> accessibleTexts();
 // What the voice says: a friend's text when its picture, its panel or the text is clicked.
 std::span<const SpokenText> spokenTexts();
 
+// The friends' texts in the order Tab reaches them, as they are read: the top row of panels
+// from the left, then the bottom row.
+std::span<const char* const> textsTabOrder();
+
 struct MenuCommand {
     const char* name;
     const char* caption;   // '&' marks the access letter

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QKeyEvent>
 #include <QMenuBar>
 
 FriendsScreen::FriendsScreen(QWidget* parent)
@@ -34,6 +35,11 @@ FriendsScreen::FriendsScreen(QWidget* parent)
 
     connect(command(QString::fromUtf8(friendslayout::kIndexCommand)), &QAction::triggered, this,
             &FriendsScreen::indexRequested);
+    // Tab reaches every friend's text, for a screen reader to read; a click gives no focus, and
+    // a text shows none.
+    for (const char* name : friendslayout::textsTabOrder())
+        control(QString::fromUtf8(name))->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(friendslayout::textsTabOrder());
     connect(command(QString::fromUtf8(friendslayout::kExitCommand)), &QAction::triggered, this,
             &FriendsScreen::exitRequested);
 }
@@ -45,4 +51,15 @@ QAction* FriendsScreen::command(const QString& name) const
             return action;
     }
     return nullptr;
+}
+
+// Escape goes back too, as from any page a child has opened. A key press that no control took,
+// not a shortcut: a screen reader sees it first, as in any program.
+void FriendsScreen::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        emit indexRequested();
+        return;
+    }
+    DesignWindow::keyPressEvent(event);
 }

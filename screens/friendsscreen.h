@@ -23,6 +23,9 @@ signals:
     void indexRequested();
     void exitRequested();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QMenu* m_fileMenu = nullptr;
 };

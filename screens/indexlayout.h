@@ -44,6 +44,8 @@ inline constexpr const char* kRulesLearnContainer =
     "Se porti un rifiuto al cassonetto sbagliato, il cassonetto ti dice che cosa vuole; alla seconda prova "
     "sbagliata ti dice anche dove va il rifiuto, e un cerchio segna il cassonetto giusto. Dopo ogni rifiuto "
     "messo al posto giusto scopri perché va lì, e alla fine un riepilogo ti mostra come è andata.";
+// Mr. Tumbo's greeting, told to a screen reader as the screen opens.
+inline constexpr const char* kGreeting = "lbl_ciao";
 
 // The greeting's font, and the playful face drawn where that one is not installed
 // (Debian: fonts-comfortaa).

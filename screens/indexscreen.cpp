@@ -5,6 +5,7 @@
 #include "screens/indexscreen.h"
 
 #include "screens/indexlayout.h"
+#include "ui/announcer.h"
 #include "ui/designlabel.h"
 #include "ui/designtoolbar.h"
 
@@ -29,6 +30,11 @@ IndexScreen::IndexScreen(QWidget* parent)
     connect(button(indexlayout::kFriendsButton), &QAbstractButton::clicked, this, &IndexScreen::friendsRequested);
     // The toolbar has the one button, ESCI.
     connect(m_toolBar, &DesignToolBar::buttonClicked, this, &IndexScreen::exitRequested);
+
+    // A screen reader reads the greeting as the screen opens, and the rules as they open.
+    auto* announcer = new Announcer(client());
+    announcer->tellWhenShown(control(QString::fromUtf8(indexlayout::kGreeting)));
+    announcer->tellWhenShown(m_rulesText);
 
     control(QString::fromUtf8(indexlayout::kFirstFocus))->setFocus();
 }

@@ -11,6 +11,7 @@
 
 #include "screens/friendsscreen.h"
 #include "screens/indexscreen.h"
+#include "ui/accessibletext.h"
 #include "ui/announcer.h"
 
 #include <QAccessible>
@@ -30,30 +31,38 @@ public:
     {
         if (!m_announcer)
             qFatal("no announcer");
+        sayAll();   // what came before is not watched
         qApp->installEventFilter(this);
     }
 
-    // The words of each notification that appeared, in order.
-    QStringList announced() const { return m_announced; }
+    // The words of each notification that appeared, in order, each told in its turn.
+    QStringList announced()
+    {
+        sayAll();
+        return m_announced;
+    }
     // The controls that gained the focus, in order.
     QStringList focused() const { return m_focused; }
-    void clear()
-    {
-        m_announced.clear();
-        m_focused.clear();
-    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_announcer && event->type() == QEvent::Show)
-            m_announced << QAccessible::queryAccessibleInterface(m_announcer)->text(QAccessible::Name);
+        if (qobject_cast<AnnouncerNote*>(watched) && event->type() == QEvent::Show)
+            m_announced << QAccessible::queryAccessibleInterface(watched)->text(QAccessible::Name);
         if (event->type() == QEvent::FocusIn && watched->isWidgetType())
             m_focused << watched->objectName();
         return false;
     }
 
 private:
+    // The turns, as the time each text takes to be said would give them.
+    void sayAll()
+    {
+        auto* turn = m_announcer->findChild<QTimer*>(QStringLiteral("announcerTurn"));
+        for (int i = 0; i < 1000 && timertick::tick(turn); ++i) {
+        }
+    }
+
     Announcer* m_announcer;
     QStringList m_announced;
     QStringList m_focused;
@@ -174,6 +183,9 @@ private slots:
     void countdownIsATimerWithItsSeconds();
     void announcements_data();
     void announcements();
+    void announcementsTakeTurns();
+    void screenReaderWording_data();
+    void screenReaderWording();
 };
 
 void TestAccessibility::init() { failOnAnyWarning(); }
@@ -345,10 +357,12 @@ void TestAccessibility::countdownIsATimerWithItsSeconds()
     for (int i = 0; i < 3; ++i)
         timertick::tick(w, timertick::kCountdown);
     QCOMPARE(value->currentValue(), QVariant(197));
-    QCOMPARE(countdown->text(QAccessible::Name), QStringLiteral("Tempo rimasto"));
+    // A screen reader's review reads names: the seconds are in it.
+    QCOMPARE(countdown->text(QAccessible::Name), QStringLiteral("Tempo rimasto: 197 secondi"));
 
     runOutOfTime(w);
     QVERIFY(!value->currentValue().isValid());
+    QCOMPARE(countdown->text(QAccessible::Name), QStringLiteral("Tempo rimasto"));
 }
 
 // The messages a child would read are announced as they appear: a notification that a screen
@@ -360,9 +374,22 @@ void TestAccessibility::announcements_data()
     QTest::addColumn<QStringList>("said");
 
     const QString praise = QStringLiteral("COMPLIMENTI, HAI TROVATO IL CONTENITORE GIUSTO");
+    QStringList moves;   // from the start to cell 55: five rows up, then five columns left
+    for (int row = 9; row >= 5; --row)
+        moves << QStringLiteral("Smile, riga %1, colonna 10").arg(row);
+    moves[3] += QStringLiteral(": Mr. Tumbo, il compostatore");
+    for (int column = 9; column >= 5; --column)
+        moves << QStringLiteral("Smile, riga 5, colonna %1").arg(column);
+    GameRules rules;
+    const QString rules_ = rules.rulesText().simplified();
     QTest::newRow("nothing yet") << "start" << QStringList();
+    QTest::newRow("VIA") << "VIA"
+                         << QStringList{QStringLiteral("PRENDI"), QStringLiteral("UNA BUCCIA DI BANANA: riga 4, colonna 4"),
+                                        QStringLiteral("Smile, riga 10, colonna 10")};
     QTest::newRow("an item picked up") << "pick up" << QStringList{QStringLiteral("UNA BUCCIA DI BANANA")};
     QTest::newRow("a right drop") << "drop" << QStringList{praise};
+    QTest::newRow("AVANTI") << "next"
+                            << QStringList{QStringLiteral("PRENDI"), QStringLiteral("UNA BOTTIGLIA DI VETRO: riga 2, colonna 8")};
     QTest::newRow("a wrong drop") << "wrong drop" << QStringList();
     QTest::newRow("the last drop")
         << "last drop"
@@ -372,8 +399,12 @@ void TestAccessibility::announcements_data()
         << "200 ticks"
         << QStringList{QStringLiteral("Mancano 60 secondi"), QStringLiteral("Mancano 30 secondi"),
                        QStringLiteral("Mancano 10 secondi"),
-                       QStringLiteral("PECCATO, IL TEMPO E' SCADUTO. DEVI ESSERE PIU' VELOCE.")};
-    QTest::newRow("moves and overlays") << "moves and overlays" << QStringList();
+                       QStringLiteral("PECCATO, IL TEMPO È SCADUTO. DEVI ESSERE PIÙ VELOCE."),
+                       QStringLiteral("Per ricominciare, premi Tab: trovi il pulsante RICOMINCIA.")};
+    QTest::newRow("moves and overlays")
+        << "moves and overlays" << moves + QStringList{rules_, QStringLiteral("Questo gioco è stato ideato dagli alunni di una classe quinta della "
+                                                       "scuola primaria, che lo hanno disegnato e scritto insieme "
+                                                       "alla loro maestra.")};
 }
 
 void TestAccessibility::announcements()
@@ -385,7 +416,8 @@ void TestAccessibility::announcements()
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     const gamemodel::StepRow& first = modelStep(0);
-    button(w, QStringLiteral("cmd_via"))->click();
+    if (moment != u"VIA")
+        button(w, QStringLiteral("cmd_via"))->click();
     if (moment == u"drop" || moment == u"wrong drop") {
         walkTo(w, first.pickUpCell);
         button(w, QStringLiteral("cmd_via"))->click();
@@ -395,10 +427,19 @@ void TestAccessibility::announcements()
         walkTo(w, modelStep(gamemodel::kSteps - 1).dropCell);
     } else if (moment == u"pick up") {
         walkTo(w, first.pickUpCell);
+    } else if (moment == u"next") {
+        walkTo(w, first.pickUpCell);
+        button(w, QStringLiteral("cmd_via"))->click();
+        walkTo(w, first.dropCell);
+        button(w, QStringLiteral("cmd_posa"))->click();
     }
     Watch watch(w);
 
-    if (moment == u"pick up") {
+    if (moment == u"VIA") {
+        button(w, QStringLiteral("cmd_via"))->click();
+    } else if (moment == u"next") {
+        button(w, str(modelStep(1).pickUp))->click();
+    } else if (moment == u"pick up") {
         button(w, QStringLiteral("cmd_via"))->click();
     } else if (moment == u"drop" || moment == u"wrong drop") {
         button(w, QStringLiteral("cmd_posa"))->click();
@@ -416,6 +457,83 @@ void TestAccessibility::announcements()
     }
     QCOMPARE(watch.announced(), said);
     QVERIFY(!watch.focused().contains(QStringLiteral("announcer")));
+}
+
+// Each text has its turn, in a notification of its own, after the one before has had the
+// time to be said; a newer place replaces one not yet said and need not wait for an older one.
+// Nothing is said before the window shows.
+void TestAccessibility::announcementsTakeTurns()
+{
+    QWidget window;
+    auto* announcer = new Announcer(&window);
+    QStringList shown;
+    QList<QObject*> notes;
+    struct Shows : QObject {
+        QStringList* said;
+        QList<QObject*>* from;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show) {
+                *said << QAccessible::queryAccessibleInterface(watched)->text(QAccessible::Name);
+                *from << watched;
+            }
+            return false;
+        }
+    } shows;
+    shows.said = &shown;
+    shows.from = &notes;
+    for (AnnouncerNote* note : window.findChildren<AnnouncerNote*>())
+        note->installEventFilter(&shows);
+    auto* turn = announcer->findChild<QTimer*>(QStringLiteral("announcerTurn"));
+    QVERIFY(turn);
+
+    announcer->announce(QStringLiteral("PIU' VELOCE"));
+    QCOMPARE(shown, QStringList());   // the window is not shown yet
+    window.show();
+    QVERIFY(turn->isActive());        // the screen reader says the window first
+    QVERIFY(timertick::tick(turn));
+    QCOMPARE(shown, QStringList{QStringLiteral("PIÙ VELOCE")});
+    QCOMPARE(turn->interval(), Announcer::sayingTimeMs(QStringLiteral("PIÙ VELOCE")));
+
+    announcer->tell(QStringLiteral("PRENDI"));
+    announcer->tell(QStringLiteral("Riga 1"), Announcer::Kind::Place);
+    announcer->tell(QStringLiteral("Riga 2"), Announcer::Kind::Place);
+    QCOMPARE(announcer->waiting(), (QStringList{QStringLiteral("PRENDI"), QStringLiteral("Riga 2")}));
+    QVERIFY(timertick::tick(turn));
+    QVERIFY(timertick::tick(turn));
+    QCOMPARE(shown, (QStringList{QStringLiteral("PIÙ VELOCE"), QStringLiteral("PRENDI"), QStringLiteral("Riga 2")}));
+    // A place said is out of date at the next: that one comes at once.
+    announcer->tell(QStringLiteral("Riga 3"), Announcer::Kind::Place);
+    QCOMPARE(shown.last(), QStringLiteral("Riga 3"));
+    QVERIFY(announcer->waiting().isEmpty());
+    // Each text in another notification than the one before: a screen reader takes a second
+    // event of one object as replacing the first.
+    for (qsizetype i = 1; i < notes.size(); ++i)
+        QVERIFY(notes[i] != notes[i - 1]);
+}
+
+// What a screen reader gets is plain written Italian, while the screen keeps its spelling.
+void TestAccessibility::screenReaderWording_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("E' alone") << "OTTIMO, E' PROPRIO" << "OTTIMO, È PROPRIO";
+    QTest::newRow("PIU' before a full stop") << "ESSERE PIU' VELOCE." << "ESSERE PIÙ VELOCE.";
+    QTest::newRow("CITTA' at the end") << "LA CITTA'" << "LA CITTÀ";
+    QTest::newRow("PERCHE' takes the acute accent") << "PERCHE' SI" << "PERCHÉ SI";
+    QTest::newRow("lower case") << "e' qui, piu' su" << "è qui, più su";
+    QTest::newRow("an apostrophe before a letter") << "nell'ambiente, l'ALLUMINIO" << "nell'ambiente, l'ALLUMINIO";
+    QTest::newRow("po' is short for poco") << "un po' di" << "un po' di";
+    QTest::newRow("& between words") << "Mr.Tumbo & Duvozar" << "Mr.Tumbo e Duvozar";
+    QTest::newRow("& of an access key") << "&FILE" << "&FILE";
+    QTest::newRow("runs of spaces stay") << "A   B" << "A   B";
+}
+
+void TestAccessibility::screenReaderWording()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, read);
+    QCOMPARE(screenReaderText(text), read);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -4,12 +4,14 @@
 
 // The friends screen: its six panels as laid out, their drawing order, and the FILE menu
 // with its keys.
+#include "keyfixture.h"
 #include "screenfixture.h"
 #include "screens/friendsscreen.h"
 #include "ui/designlabel.h"
 #include "ui/picturebox.h"
 #include "ui/shapebox.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -63,7 +65,7 @@ private slots:
     void labelsLieOnTop();
     void probePixels_data();
     void probePixels();
-    void noControlTakesFocus();
+    void tabReachesEveryText();
     void menuCommands_data();
     void menuCommands();
     void menuKeys_data();
@@ -403,19 +405,32 @@ void TestFriendsScreen::probePixels()
     QCOMPARE(image.pixelColor(w->client()->mapTo(w.get(), at)), colour);
 }
 
-// Nothing on the screen takes the keyboard focus, not even by Tab.
-void TestFriendsScreen::noControlTakesFocus()
+// Tab reaches each friend's text, for a screen reader to read it, in reading order: the top
+// row of panels from the left, then the bottom row; the speaker button last. A click gives no
+// control the focus, and a focused text looks as before.
+void TestFriendsScreen::tabReachesEveryText()
 {
     const auto w = shownScreen<FriendsScreen>();
-    const QList<QWidget*> all = w->findChildren<QWidget*>();
-    for (QWidget* c : all) {
+    const QStringList texts{u"Label1"_s, u"Label5"_s, u"Label4"_s, u"Label3"_s, u"Label2"_s, u"Label6"_s, u"Label7"_s};
+    for (QWidget* c : w->findChildren<QWidget*>()) {
         if (c->isWindow())
             continue;   // the FILE menu's popup, shown only while open
-        QVERIFY2(c->focusPolicy() == Qt::NoFocus, qPrintable(c->objectName()));
+        QVERIFY2(!(c->focusPolicy() & Qt::ClickFocus), qPrintable(c->objectName()));
+        QVERIFY2(bool(c->focusPolicy() & Qt::TabFocus) == texts.contains(c->objectName())
+                     || qobject_cast<QAbstractButton*>(c),
+                 qPrintable(c->objectName()));
     }
-    QTest::keyClick(w.get(), Qt::Key_Tab);
-    QWidget* focus = QApplication::focusWidget();
-    QVERIFY(!focus || focus == w.get());
+    const QImage before = w->grab().toImage();
+    // Two rounds from the first text, whatever else (the speaker button) lies between them.
+    QVERIFY(keyfixture::tabTo(*w, u"Label1"_s));
+    QStringList walk{u"Label1"_s};
+    for (int presses = 0; presses < 40 && walk.size() < 2 * texts.size(); ++presses) {
+        QTest::keyClick(w->windowHandle(), Qt::Key_Tab);
+        if (texts.contains(keyfixture::focusName()))
+            walk << keyfixture::focusName();
+    }
+    QCOMPARE(walk, texts + texts);
+    QCOMPARE(w->grab().toImage(), before);
 }
 
 // The two commands of FILE: access letters, shortcuts shown beside the captions.
@@ -472,6 +487,7 @@ void TestFriendsScreen::menuKeys_data()
     QTest::newRow("Alt+F, T") << QStringList{u"Alt+F"_s, u"T"_s} << 1 << 0 << false;
     QTest::newRow("Alt+F, E") << QStringList{u"Alt+F"_s, u"E"_s} << 0 << 1 << false;
     QTest::newRow("Alt+F, Esc") << QStringList{u"Alt+F"_s, u"Esc"_s} << 0 << 0 << false;
+    QTest::newRow("Esc goes back to the index") << QStringList{u"Esc"_s} << 1 << 0 << false;
     QTest::newRow("T with the menu closed") << QStringList{u"T"_s} << 0 << 0 << false;
     QTest::newRow("E with the menu closed") << QStringList{u"E"_s} << 0 << 0 << false;
 }

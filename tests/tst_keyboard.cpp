@@ -101,6 +101,9 @@ private slots:
     void wholeGameByKeysAlone();
     void focusFollowsTheGame_data();
     void focusFollowsTheGame();
+    void arrowsMoveTheSmileWhereverTheFocusIs_data();
+    void arrowsMoveTheSmileWhereverTheFocusIs();
+    void restartIsOneTabAwayAfterATimeOut();
     void focusRingOnlyForTheKeyboard_data();
     void focusRingOnlyForTheKeyboard();
 
@@ -217,6 +220,50 @@ void TestKeyboard::focusFollowsTheGame()
         QVERIFY(shown(w, QStringLiteral("lbl_OK")));
     }
     QCOMPARE(keyfixture::focusName(), expected);
+}
+
+// The arrow keys move the smile whatever control has the focus, and leave the focus where it
+// is: a focused button would otherwise take them to move the focus. The keypad's arrows too.
+void TestKeyboard::arrowsMoveTheSmileWhereverTheFocusIs_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("moved");   // the marker's cell after the key, from cell 0
+
+    QTest::newRow("Up on PRENDI") << "cmd_via" << int(Qt::Key_Up) << Qt::KeyboardModifiers() << 1;
+    QTest::newRow("Left on an arrow button") << "cmd_destra" << int(Qt::Key_Left) << Qt::KeyboardModifiers() << 10;
+    QTest::newRow("Up on a toolbar button") << "Toolbar1(2)" << int(Qt::Key_Up) << Qt::KeyboardModifiers() << 1;
+    QTest::newRow("keypad Up on PRENDI") << "cmd_via" << int(Qt::Key_Up) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 1;
+}
+
+void TestKeyboard::arrowsMoveTheSmileWhereverTheFocusIs()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, moved);
+    GameScreen& w = *m_screen;
+    press(w, Qt::Key_Return);   // VIA
+    QCOMPARE(GameScreenProbe::rules(w).markerCell(), 0);
+    QVERIFY(keyfixture::tabTo(w, focus));
+    press(w, Qt::Key(key), modifiers);
+    QCOMPARE(GameScreenProbe::rules(w).markerCell(), moved);
+    QCOMPARE(keyfixture::focusName(), focus);
+}
+
+// Play may go on after a time-out, so the focus stays on the button the game waits for; the
+// way to start again, RICOMINCIA, is the next stop of Tab, and Shift+Tab comes back.
+void TestKeyboard::restartIsOneTabAwayAfterATimeOut()
+{
+    GameScreen& w = *m_screen;
+    press(w, Qt::Key_Return);   // VIA
+    runOutOfTime(w);
+    QCOMPARE(keyfixture::focusName(), QStringLiteral("cmd_via"));
+    press(w, Qt::Key_Tab);
+    QCOMPARE(keyfixture::focusName(), QStringLiteral("cmd_ricomincia"));
+    press(w, Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(keyfixture::focusName(), QStringLiteral("cmd_via"));
 }
 
 // A mouse user sees the design's look: the focused button's faint dotted mark. Once a key is

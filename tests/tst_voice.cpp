@@ -727,7 +727,8 @@ void TestVoice::theKeyboardReachesTheSpeakerLast_data()
     QTest::addColumn<QString>("before");   // the stop before it
     QTest::newRow("index") << Screen::Index << u"Toolbar1(1)"_s;
     QTest::newRow("game") << Screen::Game << u"Toolbar1(3)"_s;
-    QTest::newRow("friends, on the menu bar") << Screen::Friends << QString();
+    // After the friends' texts, which Tab reaches for a screen reader.
+    QTest::newRow("friends, on the menu bar") << Screen::Friends << u"Label7"_s;
 }
 
 void TestVoice::theKeyboardReachesTheSpeakerLast()
@@ -754,8 +755,8 @@ void TestVoice::theKeyboardReachesTheSpeakerLast()
     const qsizetype at = stops.indexOf(speaker);
     QVERIFY2(at >= 0, "the Tab key never reaches the speaker");
     const QWidget* previous = stops.at((at + stops.size() - 1) % stops.size());
-    if (before.isEmpty()) {
-        QCOMPARE(stops.size(), 1);
+    if (!before.startsWith(u"Toolbar1(")) {
+        QCOMPARE(previous->objectName(), before);
     } else {
         auto* toolBar = w.findChild<DesignToolBar*>();
         QCOMPARE(previous, toolBar->buttonAt(before.mid(9, 1).toInt()));

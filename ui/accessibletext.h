@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include <QString>
+
 #include <span>
 
 class DesignWindow;
@@ -16,3 +18,9 @@ struct AccessibleText {
 };
 
 void applyAccessibleTexts(DesignWindow& window, std::span<const AccessibleText> texts);
+
+// A text as a screen reader is to get it, in plain written Italian, while the screen keeps its
+// own spelling: an accent written as an apostrophe becomes the accented letter ("E'" is "È",
+// "PIU'" is "PIÙ", "PERCHE'" is "PERCHÉ"; "po'" stays), and an "&" between words is "e", so
+// that it is not read as the English "and". Runs of spaces stay as they are.
+QString screenReaderText(const QString& text);

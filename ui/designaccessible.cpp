@@ -4,6 +4,7 @@
 
 #include "ui/designaccessible.h"
 
+#include "ui/accessibletext.h"
 #include "ui/announcer.h"
 #include "ui/designlabel.h"
 #include "ui/picturebox.h"
@@ -12,6 +13,9 @@
 #include <QAccessibleWidget>
 
 namespace {
+
+// A clock's name and its seconds, as a screen reader reads them.
+constexpr const char* kClockName = "%1: %2 secondi";
 
 QVariant clockValue(const DesignLabel& label)
 {
@@ -30,8 +34,13 @@ public:
     QString text(QAccessible::Text t) const override
     {
         // Runs of spaces place a caption on the screen; read out, they are one space.
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return label()->text().simplified();
+        // A clock's name says its seconds too: a screen reader's review reads names, not values.
+        if (t == QAccessible::Name) {
+            QString name = widget()->accessibleName().isEmpty() ? label()->text().simplified() : widget()->accessibleName();
+            if (const QVariant seconds = clockValue(*label()); role() == QAccessible::Clock && seconds.isValid())
+                name = QString::fromUtf8(kClockName).arg(name).arg(seconds.toInt());
+            return screenReaderText(name);
+        }
         return QAccessibleWidget::text(t);
     }
 
@@ -64,8 +73,8 @@ QAccessibleInterface* designAccessible(const QString& className, QObject* object
         auto* shape = static_cast<ShapeBox*>(object);
         return new QAccessibleWidget(shape, shape->accessibleRole());
     }
-    if (className == u"Announcer")
-        return new QAccessibleWidget(static_cast<Announcer*>(object), QAccessible::Notification);
+    if (className == u"AnnouncerNote")
+        return new QAccessibleWidget(static_cast<AnnouncerNote*>(object), QAccessible::Notification);
     return nullptr;
 }
 
@@ -82,7 +91,7 @@ void installDesignAccessibility()
 
 void announceCaption(DesignLabel& label)
 {
-    if (label.accessibleName().isEmpty()) {
+    if (label.accessibleName().isEmpty() || label.accessibleRole() == QAccessible::Clock) {
         QAccessibleEvent named(&label, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&named);
     }

@@ -4,6 +4,7 @@
 
 #include "ui/designwindow.h"
 
+#include "ui/accessibletext.h"
 #include "ui/designaccessible.h"
 #include "ui/designlabel.h"
 #include "ui/designtoolbar.h"
@@ -37,6 +38,9 @@ DesignWindow::DesignWindow(const WindowSpec& layout, QWidget* parent)
     installDesignAccessibility();
     setObjectName(QString::fromUtf8(layout.name));
     setWindowTitle(QString::fromUtf8(layout.caption));
+    // A screen reader reads the title as the window's name: in its own words where they differ.
+    if (const QString name = screenReaderText(windowTitle()); name != windowTitle())
+        setAccessibleName(name);
     if (layout.icon32) {
         QList<SvgIconImage> images{{QString::fromUtf8(layout.icon32), QSize(32, 32)}};
         if (layout.icon16)

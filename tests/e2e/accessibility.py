@@ -12,6 +12,7 @@ game in MRTUMBO. A screen reader is played by this script: it turns accessibilit
 does, listens to the events, reads the tree, and presses keys with xdotool."""
 
 import os
+import re
 import subprocess
 import sys
 import time
@@ -23,7 +24,8 @@ GAME = os.environ["MRTUMBO"]
 # The screens' titles, from the layout tables (lib.sh).
 INDEX = os.environ["INDEX"]
 FRIENDS = os.environ["FRIENDS"]
-GAME_SCREEN = os.environ["GAME"]
+# The title's "&" is no English "and" to a screen reader: the window is named with "e".
+GAME_SCREEN = os.environ["GAME"].replace(" & ", " e ")
 TIME_LIMIT = 61   # one second above the first moment the time left is told
 
 # What some controls are and are called, screen by screen: (screen, AT-SPI role, name).
@@ -71,7 +73,7 @@ PRAISES = [
     "COMPLIMENTI, HAI TROVATO IL CONTENITORE GIUSTO",
     "PERFETTO, SEI UN VERO ESPERTO NELLA RACCOLTA DIFFERENZIATA.",
 ]
-TIME_OUT = "PECCATO, IL TEMPO E' SCADUTO. DEVI ESSERE PIU' VELOCE."
+TIME_OUT = "PECCATO, IL TEMPO È SCADUTO. DEVI ESSERE PIÙ VELOCE."   # accents, not apostrophes
 
 # The keys from the smile's start (bottom right) to the banana, and on to the composter.
 TO_BANANA = ["Up"] * 6 + ["Left"] * 6
@@ -192,9 +194,16 @@ def check_tree(title):
     return frame
 
 
+def countdown(frame):
+    for child in showing_descendants(frame):
+        if child.name.startswith("Tempo rimasto"):
+            return child
+    return None
+
+
 def countdown_value(frame):
     for child in showing_descendants(frame):
-        if child.name == "Tempo rimasto":
+        if child.name.startswith("Tempo rimasto"):
             try:
                 return child.queryValue().currentValue
             except NotImplementedError:
@@ -254,12 +263,22 @@ def run():
             fail(f"{what}: none of {words} announced")
         if what.startswith("VIA"):
             value = countdown_value(frame)
-            if value is None or not (TIME_LIMIT - 5 <= value <= TIME_LIMIT):
+            # The banana's words wait their turn behind the button's new name, the item's place
+            # and the smile's (each given the time to be said): a few seconds after VIA.
+            if value is None or not (TIME_LIMIT - 20 <= value <= TIME_LIMIT):
                 fail(f"the countdown's value after VIA is {value}, not the seconds left")
             else:
                 note(f"the countdown's value: {value}")
+            # A screen reader's review reads the name: the seconds are in it.
+            clock = countdown(frame)
+            if clock is None or not re.fullmatch(r"Tempo rimasto: \d+ secondi", clock.name):
+                fail(f"the countdown's name does not say the seconds: {clock.name if clock else None}")
+            else:
+                note(f"the countdown's name: '{clock.name}'")
 
-    everything = [name for (t, name) in notifications(started)]
+    # Between them, the smile's places and the action button's names are told too.
+    expected = {word for (what, keys, words, patience) in ANNOUNCEMENTS for word in words}
+    everything = [name for (t, name) in notifications(started) if name in expected]
     if everything != heard:
         fail(f"announced {everything}, expected {heard}")
     # The focus moved with the keys, before the words they brought about; after those, the
@@ -270,7 +289,7 @@ def run():
     else:
         note("the countdown's announcements left the focus where it was")
     values = [t for (t, kind, detail, role, name) in events
-              if kind == "object:property-change:accessible-value" and name == "Tempo rimasto"]
+              if kind == "object:property-change:accessible-value" and name.startswith("Tempo rimasto")]
     if len(values) < 30:
         fail(f"{len(values)} changes of the countdown's value told in a minute")
 
