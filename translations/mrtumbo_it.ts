@@ -185,5 +185,33 @@ Le opzioni proprie di Qt, come -platform, passano a Qt.
         <translation>%1: --voce: questa copia del gioco è stata costruita senza la voce
 </translation>
     </message>
+    <message>
+        <source>WORDS</source>
+        <translation>PAROLE</translation>
+    </message>
+    <message>
+        <source>The pace of the voice: %1 to %2 words a minute; %3, a pace for young children, without it.</source>
+        <translation>Il ritmo della voce: da %1 a %2 parole al minuto; senza, %3, un ritmo per bambini piccoli.</translation>
+    </message>
+    <message>
+        <source>a number of words a minute from %1 to %2</source>
+        <translation>un numero di parole al minuto da %1 a %2</translation>
+    </message>
+    <message>
+        <source>A game that teaches: a wrong container tells what it takes and, the second time, where the item goes; a right drop tells why; a recap closes the game. In the preset: on or off.</source>
+        <translation>Un gioco che insegna: un contenitore sbagliato dice che cosa raccoglie e, la seconda volta, dove va il rifiuto; un rifiuto messo al posto giusto dice perché; un riepilogo chiude la partita. Nel preset: on o off.</translation>
+    </message>
+    <message>
+        <source>A new board each game: the items in a new order on new cells, the containers on new cells along the edge. In the preset: on or off.</source>
+        <translation>Un campo nuovo a ogni partita: i rifiuti in un ordine nuovo su caselle nuove, i contenitori su caselle nuove lungo il bordo. Nel preset: on o off.</translation>
+    </message>
+    <message>
+        <source>Implies --mescola, with the same board for the same N, from %1 to %2, in every game of the run.</source>
+        <translation>Comprende --mescola, con lo stesso campo per lo stesso N, da %1 a %2, in ogni partita.</translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation>un numero da %1 a %2</translation>
+    </message>
 </context>
 </TS>
