@@ -47,16 +47,21 @@ bool readZoom(const QString& value, Options& options)
     return true;
 }
 
-bool readVoice(const QString& value, Options& options)
+// A switch's value: on or off.
+bool readSwitch(const QString& value, bool& setting)
 {
     for (const bool on : {true, false}) {
         if (value.compare(QLatin1String(on ? "on" : "off"), Qt::CaseInsensitive) == 0) {
-            options.voice = on;
+            setting = on;
             return true;
         }
     }
     return false;
 }
+
+bool readVoice(const QString& value, Options& options) { return readSwitch(value, options.voice); }
+
+bool readKiosk(const QString& value, Options& options) { return readSwitch(value, options.kiosk); }
 
 // The options a teacher can set. Each is a long option of the command line and a key of the
 // preset alike.
@@ -74,7 +79,7 @@ struct OptionRow {
 // What a switch's option on the command line stands for.
 constexpr const char* kSwitchedOn = "on";
 
-const std::array<OptionRow, 3> kOptions{{
+const std::array<OptionRow, 4> kOptions{{
     {"tempo", "SECONDS|off",
      "The time limit of a game: %1 to %2 seconds, or off for no countdown and no time-out; %3 without it.",
      "a number of seconds from %1 to %2, or off", kShortestLimit, kLongestLimit, kDesignTimeLimit, readTimeLimit},
@@ -86,6 +91,10 @@ const std::array<OptionRow, 3> kOptions{{
      "Speaks the texts of the game aloud in Italian from the start; the speaker button on each screen turns "
      "the voice on and off, and R says the last text again. In the preset: on or off.",
      "on or off", 0, 0, 0, readVoice},
+    {"chiosco", "",
+     "Lab mode: the game covers the whole screen, and ESCI or closing a screen leads back to the index "
+     "instead of ending the game; the manual page tells how a teacher ends it. In the preset: on or off.",
+     "on or off", 0, 0, 0, readKiosk},
 }};
 
 QString withLimits(const char* text, const OptionRow& row)
@@ -173,8 +182,8 @@ QString helpText()
         }
         text += line + u'\n';
     }
-    text += QStringLiteral("\nThe same keys (%1) in /etc/xdg/mrtumbo/mrtumbo.conf\n"
-                           "set them for every user of the computer; the command line wins.\n")
+    text += QStringLiteral("\nThe same keys (%1)\nin /etc/xdg/mrtumbo/mrtumbo.conf "
+                           "set them for every user of the computer;\nthe command line wins.\n")
                 .arg(keys.join(QStringLiteral(", ")));
     return text;
 }

@@ -19,6 +19,7 @@ struct Options {
     TimeLimit timeLimit = kDesignTimeLimit;
     ZoomChoice zoom;
     bool voice = false;   // the texts said aloud from the start
+    bool kiosk = false;   // lab mode: full screen, and leaving a screen leads back to the index
     friend bool operator==(const Options&, const Options&) = default;
 };
 

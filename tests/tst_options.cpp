@@ -39,6 +39,12 @@ Options withVoice(Options o = {})
     return o;
 }
 
+Options inKiosk(Options o = {})
+{
+    o.kiosk = true;
+    return o;
+}
+
 QStringList commandLine(const QString& arguments)
 {
     return QStringList{QStringLiteral("mrtumbo")} + arguments.split(u' ', Qt::SkipEmptyParts);
@@ -102,6 +108,11 @@ void TestOptions::runsWith_data()
     QTest::newRow("preset without the voice") << commandLine({}) << Values{P{u"voce"_s, u"off"_s}} << Options{};
     QTest::newRow("--voce over the preset") << commandLine(u"--voce"_s) << Values{P{u"voce"_s, u"off"_s}}
                                             << withVoice();
+    QTest::newRow("--chiosco") << commandLine(u"--chiosco --tempo off"_s) << none << inKiosk(withLimit(std::nullopt));
+    QTest::newRow("preset in the lab mode") << commandLine({}) << Values{P{u"chiosco"_s, u"on"_s}} << inKiosk();
+    QTest::newRow("preset out of the lab mode") << commandLine({}) << Values{P{u"chiosco"_s, u"OFF"_s}} << Options{};
+    QTest::newRow("--chiosco over the preset") << commandLine(u"--chiosco"_s) << Values{P{u"chiosco"_s, u"off"_s}}
+                                               << inKiosk();
     QTest::newRow("each key on its own") << commandLine(u"--zoom 2"_s) << Values{P{u"tempo"_s, u"300"_s}}
                                          << withZoom({.fit = false, .factor = 2}, 300);
 }
@@ -119,6 +130,7 @@ void TestOptions::runsWith()
     QCOMPARE(choice.options.zoom.fit, expected.zoom.fit);
     QCOMPARE(choice.options.zoom.factor, expected.zoom.factor);
     QCOMPARE(choice.options.voice, expected.voice);
+    QCOMPARE(choice.options.kiosk, expected.kiosk);
 }
 
 // One line on stderr that names what was wrong and points to --help; status 2; the preset
@@ -242,7 +254,9 @@ void TestOptions::helpAndVersion_data()
         "fill the screen; 1 without it, or less where the screen is smaller."_s,
         u"--voce Speaks the texts of the game aloud in Italian from the start; the speaker button on each "
         "screen turns the voice on and off, and R says the last text again. In the preset: on or off."_s,
-        u"The same keys (tempo=..., zoom=..., voce=...) in /etc/xdg/mrtumbo/mrtumbo.conf set them for every user of the "
+        u"--chiosco Lab mode: the game covers the whole screen, and ESCI or closing a screen leads back to the "
+        "index instead of ending the game; the manual page tells how a teacher ends it. In the preset: on or off."_s,
+        u"The same keys (tempo=..., zoom=..., voce=..., chiosco=...) in /etc/xdg/mrtumbo/mrtumbo.conf set them for every user of the "
         "computer; the command line wins."_s,
     };
     const QStringList version{u"mrtumbo " MRTUMBO_VERSION ""_s};
