@@ -80,7 +80,8 @@ void Navigator::open(Screen screen)
         auto* teacher = new QShortcut(teacherKeys(), window);
         connect(teacher, &QShortcut::activated, this, &Navigator::end);
     }
-    // The zoom the child chose with the keys goes on to the screens that follow.
+    // A child who needed a larger screen needs it on the next screen too: the zoom chosen with
+    // the keys is the run's, not the screen's.
     window->setZoomChoice(m_options.zoom);
     connect(window, &DesignWindow::zoomChosen, this, [this](ZoomChoice choice) { m_options.zoom = choice; });
     m_current = window;
@@ -108,7 +109,9 @@ void Navigator::goTo(Screen next)
         return;
     DesignWindow* old = m_current;
     m_voice.stop();
-    // Into the game the new screen opens before the index closes; every other move closes first.
+    // Into the game the new screen opens before the index closes, so the index stays on the
+    // desktop while the game, the largest screen, is built; every other move closes first, so
+    // that never two screens wait for the child at once (tst_navigation holds both orders).
     if (m_screen == Screen::Index && next == Screen::Game) {
         open(next);
         close(old);

@@ -47,10 +47,10 @@ bool readZoom(const QString& value, Options& options)
     return true;
 }
 
-// A switch's value: on or off.
-bool readSwitch(const QString& value, bool& setting)
+// A switch's value: on or off; where it cannot be on, only off.
+bool readSwitch(const QString& value, bool& setting, bool canBeOn = true)
 {
-    for (const bool on : {true, false}) {
+    for (const bool on : {canBeOn, false}) {
         if (value.compare(QLatin1String(on ? "on" : "off"), Qt::CaseInsensitive) == 0) {
             setting = on;
             return true;
@@ -59,7 +59,8 @@ bool readSwitch(const QString& value, bool& setting)
     return false;
 }
 
-bool readVoice(const QString& value, Options& options) { return readSwitch(value, options.voice); }
+// Without the voice only "off" is a good value.
+bool readVoice(const QString& value, Options& options) { return readSwitch(value, options.voice, MRTUMBO_VOICE != 0); }
 
 bool readKiosk(const QString& value, Options& options) { return readSwitch(value, options.kiosk); }
 
@@ -87,10 +88,15 @@ const std::array<OptionRow, 4> kOptions{{
      "The size of the screens: a factor of the design's size from %1 to %2, or fit to fill the screen; %3 "
      "without it, or less where the screen is smaller.",
      "a factor from %1 to %2, or fit", kSmallestZoom, kLargestZoom, 1, readZoom},
+#if MRTUMBO_VOICE
     {"voce", "",
      "Speaks the texts of the game aloud in Italian from the start; the speaker button on each screen turns "
      "the voice on and off, and R says the last text again. In the preset: on or off.",
      "on or off", 0, 0, 0, readVoice},
+#else
+    {"voce", "", "Not available: this copy of the game was built without its voice.",
+     "off, as this copy was built without its voice", 0, 0, 0, readVoice},
+#endif
     {"chiosco", "",
      "Lab mode: the game covers the whole screen, and ESCI or closing a screen leads back to the index "
      "instead of ending the game; the manual page tells how a teacher ends it. In the preset: on or off.",
@@ -277,6 +283,11 @@ StartChoice chooseOptions(const QStringList& arguments, const Preset& preset)
             ignored << QStringLiteral("unknown key %1").arg(shown(key));
         else if (!row->read(value, choice.options))
             ignored << QStringLiteral("%1 %2 (expected %3)").arg(key, shown(value), withLimits(row->expected, *row));
+    }
+    if (!MRTUMBO_VOICE && parser.isSet(QStringLiteral("voce"))) {
+        choice.errors = QStringLiteral("%1: --voce: this copy of the game was built without its voice\n").arg(kProgram);
+        choice.exitStatus = 2;
+        return choice;
     }
     for (const OptionRow& row : kOptions) {
         const QString name = QString::fromUtf8(row.name);

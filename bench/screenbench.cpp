@@ -9,15 +9,14 @@
 //   --idle-seconds=S  how long each screen is watched doing nothing (0: skip)
 #include "app/navigator.h"
 #include "app/startup.h"
-#include "bench/svgcount.h"
 #include "game/board.h"
 #include "game/gametexts.h"
 #include "game/gamescreen.h"
 #include "game/steptable.h"
 #include "screens/friendsscreen.h"
 #include "screens/indexscreen.h"
-#include "tests/gamescreenprobe.h"
-#include "tests/timertick.h"
+#include "gamescreenprobe.h"
+#include "timertick.h"
 #include "ui/designlabel.h"
 #include "voice/espeakspeaker.h"
 
@@ -153,7 +152,6 @@ struct Frame {
     double seconds = 0;
     double cpuSeconds = 0;
     Observed seen;
-    long svgRenders = 0;
 };
 
 // Runs `action` and then the event loop until `window()` has painted its next frame, as
@@ -162,7 +160,6 @@ struct Frame {
 Frame untilPainted(const std::function<void()>& action, const std::function<QWidget*()>& window)
 {
     Frame frame;
-    const long renders = svgStats().renders;
     QEventLoop loop;
     QTimer timeout;
     timeout.setSingleShot(true);
@@ -191,7 +188,6 @@ Frame untilPainted(const std::function<void()>& action, const std::function<QWid
         std::exit(1);
     }
     frame.seconds = std::chrono::duration<double>(end - start).count();
-    frame.svgRenders = svgStats().renders - renders;
     return frame;
 }
 
@@ -208,7 +204,6 @@ void record(benchmark::State& state, const Frame& f)
     state.SetIterationTime(f.seconds);
     state.counters["cpu_ms"] = f.cpuSeconds * 1000;
     state.counters["paints"] = f.seen.paints;
-    state.counters["svg"] = double(f.svgRenders);
 }
 
 // Free text shown below a measurement's row (its last run's), by the measurement's name.
@@ -514,17 +509,16 @@ public:
         std::vector<std::pair<std::string, Row>> rows(m_rows.begin(), m_rows.end());
         std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.second.order < b.second.order; });
 
-        std::printf("\n| Measurement (offscreen) | Median ms | Max ms | CPU ms, median | Runs | Paint events | SVG renders | Target |\n");
-        std::printf("|---|---:|---:|---:|---:|---:|---:|---|\n");
+        std::printf("\n| Measurement (offscreen) | Median ms | Max ms | CPU ms, median | Runs | Paint events | Target |\n");
+        std::printf("|---|---:|---:|---:|---:|---:|---|\n");
         for (const auto& [name, row] : rows) {
             if (name.rfind("idle", 0) == 0)
                 continue;
             std::string target = "-";
             if (name.rfind("open", 0) != 0)
                 target = row.median < 16.0 ? "< 16 ms: met" : "< 16 ms: MISSED";
-            std::printf("| %s | %.2f | %.2f | %.2f | %lld | %.0f | %.0f | %s |\n", name.c_str(), row.median, row.max,
-                        row.counter("cpu_ms"), static_cast<long long>(row.runs), row.counter("paints"), row.counter("svg"),
-                        target.c_str());
+            std::printf("| %s | %.2f | %.2f | %.2f | %lld | %.0f | %s |\n", name.c_str(), row.median, row.max,
+                        row.counter("cpu_ms"), static_cast<long long>(row.runs), row.counter("paints"), target.c_str());
         }
         for (const auto& [name, row] : rows)
             if (name.rfind("idle", 0) != 0 && g_notes.count(name))
@@ -548,13 +542,6 @@ public:
         for (const auto& [name, row] : rows)
             if (name.rfind("idle", 0) == 0 && g_notes.count(name))
                 std::printf("\n%s: %s\n", name.c_str(), g_notes[name].c_str());
-
-        const SvgStats svg = svgStats();
-        const QStringList repeated = svgRepeatedRenders();
-        std::printf("\nSVG over the whole run: %ld renderers constructed, %ld pictures rendered, %ld different "
-                    "(picture, size) pairs; rendered more than once: %s\n",
-                    svg.renderers, svg.renders, svg.distinctRenders,
-                    repeated.isEmpty() ? "none" : qPrintable(repeated.join(QStringLiteral(", "))));
     }
 
     bool failed() const { return m_failed; }

@@ -7,6 +7,7 @@
 #include "game/board.h"
 #include "game/gametexts.h"
 #include "game/steptable.h"
+#include "screens/screenwindow.h"
 
 #include <algorithm>
 
@@ -18,19 +19,17 @@ const WindowSpec kWindow{
     .background = 0x008000,
     .icon32 = ":/icons/smiley_32.svg",
     .icon16 = ":/icons/smiley_16.svg",
-    .design = {0, 0, 11880, 8310},
-    // Debian's fonts-comic-neue serves "Comic Sans MS" through an alias; asked for by name
-    // where the alias is not installed.
-    .captionFont = "Comic Sans MS",
-    .captionStandIn = "Comic Neue",
+    .design = screenwindow::kDesign,
+    .captionFont = screenwindow::kCaptionFont,
+    .captionStandIn = screenwindow::kCaptionStandIn,
 };
 
 namespace {
 
 constexpr std::array<ToolButtonSpec, 3> kToolButtons{{
-    {"    ESCI    ", ":/icons/esci_16.svg"},
-    {"REGOLE DEL GIOCO", ":/icons/regole_16.svg"},
-    {"INFORMAZIONI", ":/icons/informazioni_16.svg"},
+    {"    ESCI    ", ":/icons/esci_16.svg", int(ToolCommand::Exit)},
+    {"REGOLE DEL GIOCO", ":/icons/regole_16.svg", int(ToolCommand::Rules)},
+    {"INFORMAZIONI", ":/icons/informazioni_16.svg", int(ToolCommand::Credits)},
 }};
 
 constexpr double kButtonPt = 9.75;
@@ -71,17 +70,17 @@ struct LabelRow {
 // Top first: the credits lie over the rules, both over everything of the board. The rules
 // name the game's time limit: the screen gives them their caption.
 constexpr std::array<LabelRow, 2> kOverlayLabels{{
-    {"lbl_autori", {2040, 1560, 3855, 1695}, 0xFFE0C0, 0x804000, 9, TextAlign::Left, false, gametext::kCredits, false},
-    {"lbl_info", {1200, 1560, 6375, 4215}, 0xC0FFFF, 0x0000C0, 9.75, TextAlign::Left, false, "", false},
+    {kCreditsPanel, {2040, 1560, 3855, 1695}, 0xFFE0C0, 0x804000, 9, TextAlign::Left, false, gametext::kCredits, false},
+    {kRulesPanel, {1200, 1560, 6375, 4215}, 0xC0FFFF, 0x0000C0, 9.75, TextAlign::Left, false, "", false},
 }};
 constexpr std::array<LabelRow, 2> kEndLabels{{
-    {"lbl_OK", {2160, 2160, 4335, 4335}, 0xFFFF80, 0xFF0000, 24, TextAlign::Centre, false, "", false},
-    {"lbl_cronometro", {9600, 7320, 1215, 615}, 0xFFFFFF, 0xFF0000, 18, TextAlign::Centre, false, "", true,
+    {kEndLabel, {2160, 2160, 4335, 4335}, 0xFFFF80, 0xFF0000, 24, TextAlign::Centre, false, "", false},
+    {kCountdownLabel, {9600, 7320, 1215, 615}, 0xFFFFFF, 0xFF0000, 18, TextAlign::Centre, false, "", true,
      QAccessible::Clock},
 }};
 constexpr std::array<LabelRow, 2> kMessageLabels{{
-    {"lbl_messaggio", {4230, 3600, 195, 405}, 0xC0C0FF, 0x000000, 12, TextAlign::Centre, true, "", false},
-    {"lbl_contenitori", {4230, 2880, 195, 405}, 0xFFFFFF, 0xFF0000, 12, TextAlign::Centre, true, "", false},
+    {kItemTextLabel, {4230, 3600, 195, 405}, 0xC0C0FF, 0x000000, 12, TextAlign::Centre, true, "", false},
+    {kPraiseLabel, {4230, 2880, 195, 405}, 0xFFFFFF, 0xFF0000, 12, TextAlign::Centre, true, "", false},
 }};
 
 constexpr ControlSpec label(const LabelRow& row)
@@ -117,7 +116,7 @@ constexpr AccessibleText kAccessibleTexts[]{
     {"cmd_sinistra", "Freccia a sinistra"},
     {"cmd_destra", "Freccia a destra"},
     {"img_orologio", "Orologio"},
-    {"lbl_cronometro", "Tempo rimasto"},
+    {kCountdownLabel, "Tempo rimasto"},
     {"Toolbar1", "Comandi"},
 };
 
@@ -135,8 +134,8 @@ std::vector<AccessibleText> accessibleTexts()
 }
 
 constexpr std::array<SpokenText, 2> kSpokenTexts{{
-    {SpokenWhen::Shown, {"lbl_info"}, {"lbl_info"}},
-    {SpokenWhen::Shown, {"lbl_autori"}, {"lbl_autori"}},
+    {SpokenWhen::Shown, {kRulesPanel}, {kRulesPanel}},
+    {SpokenWhen::Shown, {kCreditsPanel}, {kCreditsPanel}},
 }};
 
 std::span<const SpokenText> spokenTexts() { return kSpokenTexts; }
@@ -157,10 +156,10 @@ std::vector<ControlSpec> controls()
         all.push_back(actionButton(step.pickUpButton, via ? gametext::kGoCaption : gametext::kNextCaption, via));
         all.push_back(actionButton(step.dropButton, gametext::kDropCaption, false));
     }
-    all.push_back(button("cmd_fine", "ESCI", {2760, 5880, 1095, 495}, 0xFFFFC0));
-    all.push_back(button("cmd_ricomincia", "RICOMINCIA", {4560, 5880, 1455, 495}, 0xFFFFC0));
-    all.push_back(button("cmd_chiudi_info", "CHIUDI", {3480, 4680, 1215, 495}, 0xC0FFFF));
-    all.push_back(button("cmd_chiudi_autori", "CHIUDI", {3480, 2760, 975, 375}, 0xFFE0C0, 8.25));
+    all.push_back(button(kExitButton, "ESCI", {2760, 5880, 1095, 495}, 0xFFFFC0));
+    all.push_back(button(kRestartButton, "RICOMINCIA", {4560, 5880, 1455, 495}, 0xFFFFC0));
+    all.push_back(button(kCloseRulesButton, "CHIUDI", {3480, 4680, 1215, 495}, 0xC0FFFF));
+    all.push_back(button(kCloseCreditsButton, "CHIUDI", {3480, 2760, 975, 375}, 0xFFE0C0, 8.25));
 
     for (const LabelRow& row : kOverlayLabels)
         all.push_back(label(row));
@@ -194,8 +193,8 @@ std::vector<const char*> tabOrder()
         order.push_back(kSteps[std::size_t(step - 1)].dropButton);
         order.push_back(kSteps[std::size_t(step)].pickUpButton);
     }
-    for (const char* name : {"cmd_posa24", "cmd_ricomincia", "cmd_fine", "cmd_chiudi_info",
-                             "cmd_chiudi_autori", "Toolbar1"})
+    for (const char* name : {"cmd_posa24", kRestartButton, kExitButton, kCloseRulesButton,
+                             kCloseCreditsButton, "Toolbar1"})
         order.push_back(name);
     return order;
 }

@@ -17,6 +17,21 @@
 // The game screen as its layout tables give it.
 namespace gamelayout {
 
+// The controls the game screen works by name.
+inline constexpr const char* kCountdownLabel = "lbl_cronometro";
+inline constexpr const char* kEndLabel = "lbl_OK";
+inline constexpr const char* kItemTextLabel = "lbl_messaggio";
+inline constexpr const char* kPraiseLabel = "lbl_contenitori";
+inline constexpr const char* kRulesPanel = "lbl_info";
+inline constexpr const char* kCreditsPanel = "lbl_autori";
+inline constexpr const char* kCloseRulesButton = "cmd_chiudi_info";
+inline constexpr const char* kCloseCreditsButton = "cmd_chiudi_autori";
+inline constexpr const char* kExitButton = "cmd_fine";
+inline constexpr const char* kRestartButton = "cmd_ricomincia";
+
+// What the toolbar's buttons do, as its table gives each.
+enum class ToolCommand { Exit, Rules, Credits };
+
 extern const WindowSpec kWindow;
 extern const ToolBarSpec kToolBar;
 

@@ -119,23 +119,23 @@ GameScreen::GameScreen(GameRules::PraiseDraw drawPraise, TimeLimit timeLimit, QW
         m_tiles[std::size_t(cell)] = control(QStringLiteral("%1(%2)").arg(QString::fromUtf8(gamelayout::kTileFamily)).arg(cell));
     m_announcer = new Announcer(client());
 
-    m_countdown = label("lbl_cronometro");
-    m_endLabel = label("lbl_OK");
-    m_itemTextLabel = label("lbl_messaggio");
-    m_praiseLabel = label("lbl_contenitori");
-    m_rulesPanel = label("lbl_info");
+    m_countdown = label(gamelayout::kCountdownLabel);
+    m_endLabel = label(gamelayout::kEndLabel);
+    m_itemTextLabel = label(gamelayout::kItemTextLabel);
+    m_praiseLabel = label(gamelayout::kPraiseLabel);
+    m_rulesPanel = label(gamelayout::kRulesPanel);
     m_rulesPanel->setText(m_rules.rulesText());
-    m_creditsPanel = widget("lbl_autori");
-    m_closeRules = widget("cmd_chiudi_info");
-    m_closeCredits = widget("cmd_chiudi_autori");
-    m_exitButton = widget("cmd_fine");
-    m_restartButton = widget("cmd_ricomincia");
+    m_creditsPanel = widget(gamelayout::kCreditsPanel);
+    m_closeRules = widget(gamelayout::kCloseRulesButton);
+    m_closeCredits = widget(gamelayout::kCloseCreditsButton);
+    m_exitButton = widget(gamelayout::kExitButton);
+    m_restartButton = widget(gamelayout::kRestartButton);
 
-    connect(button("cmd_chiudi_info"), &QAbstractButton::clicked, this, [this] { apply([&] { m_rules.closeRules(); }); });
-    connect(button("cmd_chiudi_autori"), &QAbstractButton::clicked, this,
+    connect(button(gamelayout::kCloseRulesButton), &QAbstractButton::clicked, this, [this] { apply([&] { m_rules.closeRules(); }); });
+    connect(button(gamelayout::kCloseCreditsButton), &QAbstractButton::clicked, this,
             [this] { apply([&] { m_rules.closeCredits(); }); });
-    connect(button("cmd_fine"), &QAbstractButton::clicked, this, &GameScreen::exitRequested);
-    connect(button("cmd_ricomincia"), &QAbstractButton::clicked, this, &GameScreen::restartRequested);
+    connect(button(gamelayout::kExitButton), &QAbstractButton::clicked, this, &GameScreen::exitRequested);
+    connect(button(gamelayout::kRestartButton), &QAbstractButton::clicked, this, &GameScreen::restartRequested);
     connect(m_toolBar, &DesignToolBar::buttonClicked, this, &GameScreen::onToolBar);
     m_toolBar->setCursor(QCursor(svgPixmap(QString::fromUtf8(gamelayout::kToolBarPointer), QSize(32, 32), 1.0),
                                  gamelayout::kToolBarPointerHotSpot.x(), gamelayout::kToolBarPointerHotSpot.y()));
@@ -169,19 +169,17 @@ template <class Event> void GameScreen::apply(Event&& event)
     sync();
 }
 
-void GameScreen::onToolBar(int position)
+void GameScreen::onToolBar(int command)
 {
-    switch (position) {
-    case 1:
+    switch (gamelayout::ToolCommand(command)) {
+    case gamelayout::ToolCommand::Exit:
         emit exitRequested();
         break;
-    case 2:
+    case gamelayout::ToolCommand::Rules:
         apply([&] { m_rules.openRules(); });
         break;
-    case 3:
+    case gamelayout::ToolCommand::Credits:
         apply([&] { m_rules.openCredits(); });
-        break;
-    default:
         break;
     }
 }

@@ -34,7 +34,7 @@ private:
     friend class GameScreenProbe;   // tests and benches read the rules through it
 
     template <class Event> void apply(Event&& event);
-    void onToolBar(int position);
+    void onToolBar(int command);
     void sync();
     QWidget* focusSuccessor(std::span<QWidget* const> justShown) const;
     void nameTheBoard();

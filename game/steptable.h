@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "ui/twips.h"
+#include "game/twips.h"
 
 #include <algorithm>
 #include <array>

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "screens/friendslayout.h"
+#include "screens/screenwindow.h"
 
 #include <algorithm>
 #include <array>
@@ -13,11 +14,9 @@ const WindowSpec kWindow{
     .name = "Form5",
     .caption = "Gli amici di Mr. Tumbo",
     .background = 0x808000,
-    .design = {0, 0, 11880, 8310},
-    // Debian's fonts-comic-neue serves "Comic Sans MS" through an alias; asked for by name
-    // where the alias is not installed.
-    .captionFont = "Comic Sans MS",
-    .captionStandIn = "Comic Neue",
+    .design = screenwindow::kDesign,
+    .captionFont = screenwindow::kCaptionFont,
+    .captionStandIn = screenwindow::kCaptionStandIn,
 };
 
 namespace {

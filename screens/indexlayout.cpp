@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "screens/indexlayout.h"
+#include "screens/screenwindow.h"
 
 #include <algorithm>
 #include <array>
@@ -14,11 +15,9 @@ const WindowSpec kWindow{
     .caption = "A che gioco giochiamo?",
     .background = 0x000080,
     .icon32 = ":/icons/composter_32.svg",
-    .design = {0, 0, 11880, 8310},
-    // Debian's fonts-comic-neue serves "Comic Sans MS" through an alias; asked for by name
-    // where the alias is not installed.
-    .captionFont = "Comic Sans MS",
-    .captionStandIn = "Comic Neue",
+    .design = screenwindow::kDesign,
+    .captionFont = screenwindow::kCaptionFont,
+    .captionStandIn = screenwindow::kCaptionStandIn,
 };
 
 namespace {

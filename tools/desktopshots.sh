@@ -6,7 +6,7 @@
 
 # Photographs the whole screen of a private X display with the game on it, for the README:
 # a 1920 x 1080 whiteboard at --zoom fit, and a 1366 x 768 laptop at 150 %.
-#   MRTUMBO=build/mrtumbo tools/desktopshots.sh docs/screenshots
+#   MRTUMBO=build/mrtumbo MRTUMBO_LAYOUT=build/tests/e2e/layout.sh tools/desktopshots.sh docs/screenshots
 # Needs what the end-to-end tests need (tools/ensure-packages test).
 set -eu
 out=$(cd "${1:?output folder}" && pwd)
@@ -41,12 +41,12 @@ photograph() {
     shift 3
     start_display --screen "$screen"
     QT_SCALE_FACTOR=$scale start_game "$@"
-    expect_only_window "A che gioco giochiamo?" >/dev/null
+    expect_only_window "$INDEX" >/dev/null
     design_scale "$WINDOW" 8
-    click_control "$WINDOW" 9840 3000 855 735              # cmd_gioco1
-    expect_only_window "Mr.Tumbo & Duvozar" >/dev/null
+    click_control "$WINDOW" ${INDEX_BOX[cmd_gioco1]}
+    expect_only_window "$GAME" >/dev/null
     design_scale "$WINDOW" 8
-    click_control "$WINDOW" 9720 5760 1215 495             # VIA
+    click_control "$WINDOW" ${GAME_BOX[cmd_via]}
     sleep 1
     grab_screen "$out/$file"
     kill "$GAME_PID"

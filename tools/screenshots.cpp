@@ -12,8 +12,8 @@
 #include "screens/friendsscreen.h"
 #include "screens/indexlayout.h"
 #include "screens/indexscreen.h"
-#include "tests/gamescreenprobe.h"
-#include "tests/timertick.h"
+#include "gamescreenprobe.h"
+#include "timertick.h"
 #include "ui/designtoolbar.h"
 #include "voice/voicecontrol.h"
 

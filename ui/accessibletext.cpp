@@ -10,8 +10,6 @@ void applyAccessibleTexts(DesignWindow& window, std::span<const AccessibleText> 
 {
     for (const AccessibleText& t : texts) {
         QWidget* w = window.control(QString::fromUtf8(t.control));
-        if (!w)
-            continue;
         // Spaces around a caption place it on the screen; they are no words to read out.
         w->setAccessibleName(QString::fromUtf8(t.name).trimmed());
         if (t.description)

@@ -7,6 +7,7 @@
 #include "ui/designaccessible.h"
 #include "ui/designlabel.h"
 #include "ui/designtoolbar.h"
+#include "ui/designtoolbutton.h"
 #include "ui/facebutton.h"
 #include "ui/picturebox.h"
 #include "ui/shapebox.h"
@@ -16,6 +17,7 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QKeySequence>
+#include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
 #include <QWindow>
@@ -121,6 +123,35 @@ DesignToolBar* DesignWindow::addDesignToolBar(const ToolBarSpec& layout)
     return m_toolBar;
 }
 
+DesignToolButton* DesignWindow::addTrailingButton(const QString& name)
+{
+    auto* button = new DesignToolButton;
+    button->setObjectName(name);
+    if (m_toolBar) {
+        m_toolBar->addTrailingButton(button);
+    } else if (auto* bar = qobject_cast<QMenuBar*>(menuWidget())) {
+        // The window's own child, not the menu bar's corner widget: a screen reader sees no
+        // corner widget of a menu bar.
+        const int side = bar->actions().isEmpty() ? 16 : bar->actionGeometry(bar->actions().constFirst()).height();
+        button->setParent(this);
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        button->setIconSize(QSize(16, 16));
+        button->setFixedSize(side, side);
+        m_onMenuBar = button;
+        placeOnMenuBar();
+    } else {
+        qFatal("Screen %s has no toolbar or menu bar for the button %s", qPrintable(objectName()), qPrintable(name));
+    }
+    return button;
+}
+
+void DesignWindow::placeOnMenuBar()
+{
+    const QRect bar = menuWidget()->geometry();
+    m_onMenuBar->move(bar.right() + 1 - m_onMenuBar->width(), bar.top() + (bar.height() - m_onMenuBar->height()) / 2);
+    m_onMenuBar->raise();
+}
+
 void DesignWindow::restack()
 {
     for (QWidget* button : std::as_const(m_buttons))
@@ -129,13 +160,24 @@ void DesignWindow::restack()
         m_toolBar->raise();
 }
 
+QWidget* DesignWindow::control(const QString& name) const
+{
+    QWidget* found = m_controls.value(name);
+    if (!found)
+        qFatal("Screen %s has no control named \"%s\"", qPrintable(objectName()), qPrintable(name));
+    return found;
+}
+
+void DesignWindow::wrongClass(const QString& name, const char* className) const
+{
+    qFatal("Screen %s: control \"%s\" is no %s", qPrintable(objectName()), qPrintable(name), className);
+}
+
 void DesignWindow::setTabOrder(std::span<const char* const> names)
 {
     QWidget* previous = nullptr;
     for (const char* name : names) {
         QWidget* w = control(QString::fromUtf8(name));
-        if (!w)
-            continue;
         if (previous)
             QWidget::setTabOrder(previous, w);
         previous = w;
@@ -215,6 +257,13 @@ void DesignWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (!m_screenRoom) {
+        // A button that shows only a picture has a name for a screen reader from its tooltip or
+        // from the screen's accessible texts; without one a screen reader would read nothing.
+        for (const QWidget* button : std::as_const(m_buttons)) {
+            if (static_cast<const FaceButton*>(button)->text().isEmpty() && button->accessibleName().isEmpty())
+                qFatal("Screen %s: the button \"%s\" shows only a picture and has no name", qPrintable(objectName()),
+                       qPrintable(button->objectName()));
+        }
         connect(windowHandle(), &QWindow::screenChanged, this, &DesignWindow::followScreen);
         followScreen(windowHandle()->screen());
     }
@@ -274,6 +323,8 @@ void DesignWindow::dropMaximizeButton()
 
 bool DesignWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_onMenuBar && watched == menuWidget() && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        placeOnMenuBar();
     if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()
         && (windowFlags() & Qt::WindowMaximizeButtonHint))
         dropMaximizeButton();

@@ -14,6 +14,7 @@
 #include <span>
 
 class DesignToolBar;
+class DesignToolButton;
 class QScreen;
 struct ToolBarSpec;
 
@@ -44,9 +45,22 @@ public:
     void addControls(std::span<const ControlSpec> topFirst);
     DesignToolBar* addDesignToolBar(const ToolBarSpec& layout);
     void setTabOrder(std::span<const char* const> names);
+    // A button of the program's own, after all the tables give the screen: at the right end of
+    // its toolbar or, on a screen with a menu bar instead, over the menu bar's right end, as
+    // tall as the menus' titles. It shows only its picture and is the last stop of the Tab key.
+    DesignToolButton* addTrailingButton(const QString& name);
 
-    QWidget* control(const QString& name) const { return m_controls.value(name); }
-    template <class T> T* control(const QString& name) const { return qobject_cast<T*>(control(name)); }
+    // The control of that name, of that class. A name the screen has not, or a control of
+    // another class, is a mistake in the screen's tables: building the screen stops there, in
+    // every build, with a message that names the control (qFatal).
+    QWidget* control(const QString& name) const;
+    template <class T> T* control(const QString& name) const
+    {
+        auto* found = qobject_cast<T*>(control(name));
+        if (!found)
+            wrongClass(name, T::staticMetaObject.className());
+        return found;
+    }
 
     // What a shown window covers: the desktop's work area (maximized), or the whole screen,
     // panels included (full screen).
@@ -79,6 +93,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    [[noreturn]] void wrongClass(const QString& name, const char* className) const;
     QWidget* create(const ControlSpec& design);
     void restack();
     void chooseZoom(ZoomChoice choice);
@@ -88,6 +103,7 @@ private:
     void holdTheDesign();
     void followScreen(QScreen* screen);
     void dropMaximizeButton();
+    void placeOnMenuBar();
 
     QWidget* m_client;
     QSize m_designSize;
@@ -96,6 +112,7 @@ private:
     QHash<QString, QWidget*> m_controls;
     QList<QWidget*> m_buttons;
     DesignToolBar* m_toolBar = nullptr;
+    DesignToolButton* m_onMenuBar = nullptr;
     QList<Zoomable*> m_zoomables;
     ZoomChoice m_zoomChoice;
     double m_zoom = 1;

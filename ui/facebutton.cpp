@@ -23,8 +23,10 @@ FaceButton::FaceButton(const ControlSpec& design, QWidget* parent)
     setFont(design.font());
     if (design.tooltip)
         setToolTip(QString::fromUtf8(design.tooltip));
-    if (!m_picture.isEmpty())
-        setAccessibleName(toolTip().isEmpty() ? QString::fromUtf8(design.name) : toolTip());
+    // A picture's tooltip names the button; one without gets its name from the screen's
+    // accessible texts (DesignWindow checks it has one).
+    if (!m_picture.isEmpty() && !toolTip().isEmpty())
+        setAccessibleName(toolTip());
     setFocusPolicy(Qt::TabFocus);
 }
 

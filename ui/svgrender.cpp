@@ -14,10 +14,12 @@ QImage renderSvg(const QString& file, QSize deviceSize)
     QImage image(deviceSize, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QSvgRenderer renderer(file);
-    if (renderer.isValid()) {
-        QPainter painter(&image);
-        renderer.render(&painter);
-    }
+    // Every picture is compiled in and named by a table: one that cannot be drawn is a mistake
+    // in a table or in the artwork.
+    if (!renderer.isValid())
+        qFatal("The picture %s cannot be drawn: there is no such SVG, or it is broken", qPrintable(file));
+    QPainter painter(&image);
+    renderer.render(&painter);
     return image;
 }
 

@@ -5,24 +5,21 @@
 #include "voice/voicecontrol.h"
 
 #include "ui/announcer.h"
-#include "ui/buttonkeys.h"
 #include "ui/designlabel.h"
-#include "ui/designtoolbar.h"
+#include "ui/designtoolbutton.h"
 #include "ui/designwindow.h"
-#include "ui/focusring.h"
 #include "ui/svgicon.h"
+#if MRTUMBO_VOICE
 #include "voice/espeakspeaker.h"
+#endif
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QFocusEvent>
-#include <QMenuBar>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPointer>
 #include <QShortcut>
 #include <QTimer>
-#include <QToolButton>
 
 #include <array>
 #include <vector>
@@ -77,14 +74,11 @@ private:
     void say(const SpokenText& row);
     void onSpeakerClicked();
     void showState();
-    void placeOnMenuBar();
 
     QPointer<VoiceControl> m_voice;
     DesignWindow& m_screen;
     std::vector<SpokenText> m_texts;
-    QToolButton* m_speaker = nullptr;
-    bool m_speakerInToolBar = false;
-    QMenuBar* m_menuBar = nullptr;
+    DesignToolButton* m_speaker = nullptr;
     QShortcut* m_repeat = nullptr;
     QTimer* m_rest = nullptr;
     QPointer<QWidget> m_resting;
@@ -97,27 +91,7 @@ ScreenVoice::ScreenVoice(VoiceControl& voice, DesignWindow& screen, std::span<co
     , m_texts(texts.begin(), texts.end())
 {
     setObjectName(QStringLiteral("voice"));
-    m_speaker = new QToolButton;
-    m_speaker->setObjectName(QStringLiteral("cmd_voce"));
-    m_speaker->setAutoRaise(true);
-    m_speaker->setContextMenuPolicy(Qt::PreventContextMenu);
-    if (auto* toolBar = screen.findChild<DesignToolBar*>()) {
-        toolBar->addTrailingButton(m_speaker);
-        m_speakerInToolBar = true;
-    } else if (auto* menuBar = qobject_cast<QMenuBar*>(screen.menuWidget())) {
-        // Over the right end of the menu bar, as tall as the menu's title, but the window's own:
-        // a screen reader sees no corner widget of a menu bar.
-        m_menuBar = menuBar;
-        const int side = menuBar->actions().isEmpty() ? 16 : menuBar->actionGeometry(menuBar->actions().constFirst()).height();
-        m_speaker->setParent(&screen);
-        m_speaker->setFocusPolicy(Qt::TabFocus);
-        m_speaker->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        m_speaker->setIconSize(QSize(16, 16));
-        m_speaker->setFixedSize(side, side);
-        m_speaker->installEventFilter(this);
-        menuBar->installEventFilter(this);
-        placeOnMenuBar();
-    }
+    m_speaker = screen.addTrailingButton(QStringLiteral("cmd_voce"));
     connect(m_speaker, &QToolButton::clicked, this, &ScreenVoice::onSpeakerClicked);
     connect(&voice, &VoiceControl::changed, this, &ScreenVoice::showState);
 
@@ -168,13 +142,6 @@ void ScreenVoice::showState()
     m_repeat->setEnabled(m_voice->isOn());
 }
 
-void ScreenVoice::placeOnMenuBar()
-{
-    const QRect bar = m_menuBar->geometry();
-    m_speaker->move(bar.right() + 1 - m_speaker->width(), bar.top() + (bar.height() - m_speaker->height()) / 2);
-    m_speaker->raise();
-}
-
 void ScreenVoice::onSpeakerClicked()
 {
     if (!m_voice)
@@ -197,11 +164,6 @@ void ScreenVoice::say(const SpokenText& row)
 
 bool ScreenVoice::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_menuBar) {
-        if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
-            placeOnMenuBar();
-        return false;
-    }
     switch (event->type()) {
     // Shown by the program, not again as the window comes back from being minimized.
     case QEvent::Show:
@@ -251,24 +213,21 @@ bool ScreenVoice::eventFilter(QObject* watched, QEvent* event)
     default:
         break;
     }
-    // On a menu bar the speaker takes Return as Space and shows the focus ring as the toolbars'
-    // buttons do.
-    if (watched == m_speaker && !m_speakerInToolBar) {
-        if (sendReturnAsSpace(m_speaker, event))
-            return true;
-        if (event->type() == QEvent::Paint && m_speaker->hasFocus() && keyboardFocusShown(m_speaker)) {
-            static_cast<QObject*>(m_speaker)->event(event);
-            QPainter painter(m_speaker);
-            drawFocusRing(painter, m_speaker->rect());
-            return true;
-        }
-    }
     return false;
 }
 
 } // namespace
 
-std::unique_ptr<Speaker> programSpeaker() { return makeSpeaker(); }
+std::unique_ptr<Speaker> programSpeaker()
+{
+#if MRTUMBO_VOICE
+    return makeSpeaker();
+#else
+    // Never asked for: a copy built without the voice gives no screen a speaker button, and its
+    // command line and preset cannot turn the voice on.
+    return nullptr;
+#endif
+}
 
 VoiceControl::VoiceControl(SpeakerFactory makeSpeaker, QObject* parent)
     : QObject(parent)
@@ -297,7 +256,11 @@ void VoiceControl::setOn(bool on)
     emit changed();
 }
 
-void VoiceControl::attach(DesignWindow& screen, std::span<const SpokenText> texts) { new ScreenVoice(*this, screen, texts); }
+void VoiceControl::attach(DesignWindow& screen, std::span<const SpokenText> texts)
+{
+    if (kVoiceBuiltIn)
+        new ScreenVoice(*this, screen, texts);
+}
 
 void VoiceControl::say(const QString& shownText)
 {

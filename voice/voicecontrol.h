@@ -24,6 +24,9 @@ struct SpeakerLook {
 inline constexpr SpeakerLook kVoiceOnLook{":/icons/voce_accesa_16.svg", "Voce accesa"};
 inline constexpr SpeakerLook kVoiceOffLook{":/icons/voce_spenta_16.svg", "Voce spenta"};
 
+// Whether this copy of the program has its voice: the build option MRTUMBO_VOICE.
+inline constexpr bool kVoiceBuiltIn = MRTUMBO_VOICE;
+
 using SpeakerFactory = std::function<std::unique_ptr<Speaker>()>;
 
 // The speaker the program speaks with: the Italian voice, heard through the desktop's sound server.
@@ -43,7 +46,7 @@ public:
     VoiceFault fault() const { return m_fault; }
     void setOn(bool on);
 
-    // Gives a screen its speaker button and the R key, and has it say `texts` when they are
+    // Gives a screen (where the voice is built in) its speaker button and the R key, and has it say `texts` when they are
     // due, its announcements as they are made, and the name of a button that shows only a
     // picture when the keyboard brings the focus to it or the pointer rests on it.
     void attach(DesignWindow& screen, std::span<const SpokenText> texts);

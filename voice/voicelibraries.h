@@ -12,9 +12,9 @@
 #include <pulse/stream.h>
 
 // The voice's libraries are loaded when the voice is first turned on, not with the program:
-// linked in, espeak-ng and libpulse (with libpcaudio, ALSA, libsndfile and its codecs) cost
-// every start, voice or not, about 8 million instructions and a megabyte and a half. Each
-// function the voice calls is looked up once, by its own name.
+// linked in, espeak-ng and libpulse and what they bring would slow every start, voice or not
+// (docs/performance.md has the figures). Each function the voice calls is looked up once, by
+// its own name.
 
 #define MRTUMBO_ESPEAK_FUNCTIONS(X)                                                                  \
     X(espeak_ng_InitializePath)                                                                      \

@@ -20,9 +20,10 @@ import pyatspi
 from gi.repository import GLib
 
 GAME = os.environ["MRTUMBO"]
-INDEX = "A che gioco giochiamo?"
-FRIENDS = "Gli amici di Mr. Tumbo"
-GAME_SCREEN = "Mr.Tumbo & Duvozar"
+# The screens' titles, from the layout tables (lib.sh).
+INDEX = os.environ["INDEX"]
+FRIENDS = os.environ["FRIENDS"]
+GAME_SCREEN = os.environ["GAME"]
 TIME_LIMIT = 61   # one second above the first moment the time left is told
 
 # What some controls are and are called, screen by screen: (screen, AT-SPI role, name).

@@ -16,24 +16,21 @@ total=${MRTUMBO_CHAOS_ACTIONS:-2000}
 RANDOM=$seed
 note "seed $seed, $total actions (MRTUMBO_CHAOS_SEED=$seed repeats this run)"
 
-INDEX="A che gioco giochiamo?"
-GAME="Mr.Tumbo & Duvozar"
-FRIENDS="Gli amici di Mr. Tumbo"
 
 # Boxes in twips of the client area: left top width height. Where a button matters more to
 # a child it is listed twice.
 INDEX_BOXES=(
-    "9840 3000 855 735" "9840 3000 855 735" "9840 3000 855 735" "9840 3000 855 735"   # cmd_gioco1
-    "9840 4440 975 975" "9840 4440 975 975"       # cmd_amici
-    "5040 3120 615 615" "1560 7560 1215 495"      # cmd_info1, cmd_esci1 (CHIUDI of the rules)
+    "${INDEX_BOX[cmd_gioco1]}" "${INDEX_BOX[cmd_gioco1]}" "${INDEX_BOX[cmd_gioco1]}" "${INDEX_BOX[cmd_gioco1]}"   # cmd_gioco1
+    "${INDEX_BOX[cmd_amici]}" "${INDEX_BOX[cmd_amici]}"       # cmd_amici
+    "${INDEX_BOX[cmd_info1]}" "${INDEX_BOX[cmd_esci1]}"      # cmd_info1, cmd_esci1 (CHIUDI of the rules)
     "0 0 960 630"                                 # toolbar: ESCI
 )
 GAME_BOXES=(
-    "9720 2400 855 735" "9120 3240 855 735" "10200 3240 855 735" "9720 4080 855 735"   # arrows
-    "9720 2400 855 735" "9120 3240 855 735" "10200 3240 855 735" "9720 4080 855 735"
-    "9720 5760 1215 495" "9720 5760 1215 495" "9720 5760 1215 495"   # VIA, AVANTI, POSA
-    "2760 5880 1095 495" "4560 5880 1455 495"     # cmd_fine, cmd_ricomincia
-    "3480 4680 1215 495" "3480 2760 975 375"      # CHIUDI of the rules, of the credits
+    "${GAME_BOX[cmd_su]}" "${GAME_BOX[cmd_sinistra]}" "${GAME_BOX[cmd_destra]}" "${GAME_BOX[cmd_giu]}"   # arrows
+    "${GAME_BOX[cmd_su]}" "${GAME_BOX[cmd_sinistra]}" "${GAME_BOX[cmd_destra]}" "${GAME_BOX[cmd_giu]}"
+    "${GAME_BOX[cmd_via]}" "${GAME_BOX[cmd_via]}" "${GAME_BOX[cmd_via]}"   # VIA, AVANTI, POSA
+    "${GAME_BOX[cmd_fine]}" "${GAME_BOX[cmd_ricomincia]}"     # cmd_fine, cmd_ricomincia
+    "${GAME_BOX[cmd_chiudi_info]}" "${GAME_BOX[cmd_chiudi_autori]}"      # CHIUDI of the rules, of the credits
     "0 0 1680 630" "1680 0 1680 630" "3360 0 1680 630"   # toolbar: ESCI, REGOLE, INFORMAZIONI
 )
 FRIENDS_BOXES=(

@@ -11,8 +11,6 @@
 . "$(dirname "$0")/lib.sh"
 start_display
 
-INDEX="A che gioco giochiamo?"
-GAME="Mr.Tumbo & Duvozar"
 
 # Each press of a button takes its turn among the three keys that press one.
 PRESS_KEYS=(Return space KP_Enter)

@@ -7,6 +7,10 @@
 set -u
 
 MRTUMBO=${MRTUMBO:?path of the mrtumbo executable}
+# The screens' titles ($INDEX, $GAME, $FRIENDS) and their controls' boxes in twips, "left top
+# width height" (${GAME_BOX[cmd_via]} and the like), as the layout tables give them.
+. "${MRTUMBO_LAYOUT:?file of the screens titles and boxes, written by the build}"
+export INDEX GAME FRIENDS
 E2E_TMP=$(mktemp -d)
 E2E_PIDS=""
 

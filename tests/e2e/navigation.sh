@@ -9,17 +9,14 @@
 . "$(dirname "$0")/lib.sh"
 start_display
 
-INDEX="A che gioco giochiamo?"
-GAME="Mr.Tumbo & Duvozar"
-FRIENDS="Gli amici di Mr. Tumbo"
 
 start_game
 expect_only_window "$INDEX"
-click_control "$(current_window)" 9840 4440 975 975    # cmd_amici
+click_control "$(current_window)" ${INDEX_BOX[cmd_amici]}
 expect_only_window "$FRIENDS"
 press "$(current_window)" F2
 expect_only_window "$INDEX"
-click_control "$(current_window)" 9840 4440 975 975
+click_control "$(current_window)" ${INDEX_BOX[cmd_amici]}
 expect_only_window "$FRIENDS"
 press "$(current_window)" F4
 expect_exit_ok
@@ -29,8 +26,8 @@ for screen in index game friends; do
     start_game
     expect_only_window "$INDEX"
     case $screen in
-        game) click_control "$(current_window)" 9840 3000 855 735; expect_only_window "$GAME" ;;
-        friends) click_control "$(current_window)" 9840 4440 975 975; expect_only_window "$FRIENDS" ;;
+        game) click_control "$(current_window)" ${INDEX_BOX[cmd_gioco1]}; expect_only_window "$GAME" ;;
+        friends) click_control "$(current_window)" ${INDEX_BOX[cmd_amici]}; expect_only_window "$FRIENDS" ;;
     esac
     close_window "$(current_window)"                     # openbox: close the active window
     expect_exit_ok

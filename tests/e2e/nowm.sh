@@ -9,9 +9,6 @@
 . "$(dirname "$0")/lib.sh"
 start_display --no-window-manager
 
-INDEX="A che gioco giochiamo?"
-GAME="Mr.Tumbo & Duvozar"
-FRIENDS="Gli amici di Mr. Tumbo"
 
 # Real key presses: they go to the window that holds the X server's focus.
 key() { xdotool key --clearmodifiers "$@"; }
@@ -31,7 +28,7 @@ expect_focus() {
 start_game
 expect_only_window "$INDEX"
 expect_focus "$INDEX"
-click_control "$(current_window)" 9840 4440 975 975    # cmd_amici
+click_control "$(current_window)" ${INDEX_BOX[cmd_amici]}
 expect_only_window "$FRIENDS"
 expect_focus "$FRIENDS"
 key F2                                                  # back to the index

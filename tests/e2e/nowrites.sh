@@ -24,27 +24,23 @@ unset DBUS_SESSION_BUS_ADDRESS
 # One trace file per process and thread, so that no call is split across lines.
 start_traced_game -ff -qq -s 1024 -e trace=%file,%network -o "$E2E_TMP/trace" --
 
-INDEX="A che gioco giochiamo?"
-GAME="Mr.Tumbo & Duvozar"
-FRIENDS="Gli amici di Mr. Tumbo"
 
 expect_only_window "$INDEX" >/dev/null
-click_control "$(current_window)" 5040 3120 615 615        # cmd_info1: the rules
-click_control "$(current_window)" 1560 7560 1215 495       # cmd_esci1: CHIUDI
-click_control "$(current_window)" 9840 4440 975 975        # cmd_amici
+click_control "$(current_window)" ${INDEX_BOX[cmd_info1]}        # cmd_info1: the rules
+click_control "$(current_window)" ${INDEX_BOX[cmd_esci1]}       # cmd_esci1: CHIUDI
+click_control "$(current_window)" ${INDEX_BOX[cmd_amici]}
 expect_only_window "$FRIENDS" >/dev/null
 press "$(current_window)" F2
 expect_only_window "$INDEX" >/dev/null
-click_control "$(current_window)" 9840 3000 855 735        # cmd_gioco1
+click_control "$(current_window)" ${INDEX_BOX[cmd_gioco1]}
 expect_only_window "$GAME" >/dev/null
 game=$(current_window)
-click_control "$game" 9720 5760 1215 495                   # VIA
-for box in "9720 2400" "9720 2400" "9120 3240" "10200 3240" "9720 4080"; do   # su, su, sinistra, destra, giu
-    read -r left top <<<"$box"
-    click_control "$game" "$left" "$top" 855 735
+click_control "$game" ${GAME_BOX[cmd_via]}                   # VIA
+for arrow in cmd_su cmd_su cmd_sinistra cmd_destra cmd_giu; do
+    click_control "$game" ${GAME_BOX[$arrow]}
 done
 click_twips "$game" 2520 270                               # toolbar button 2: REGOLE DEL GIOCO
-click_control "$game" 3480 4680 1215 495                   # cmd_chiudi_info
+click_control "$game" ${GAME_BOX[cmd_chiudi_info]}
 click_twips "$game" 840 270                                # toolbar button 1: ESCI
 
 expect_exit_ok "$STRACE_PID"

@@ -10,7 +10,6 @@
 . "$(dirname "$0")/lib.sh"
 # A screen with room for the design at twice its size.
 start_display --screen 1920x1200
-INDEX="A che gioco giochiamo?"
 
 # The index opens maximized; its restored size, in the hints it gives the window manager,
 # is the one a factor scales.

@@ -12,13 +12,11 @@
 start_display --screen 1366x768
 export QT_SCALE_FACTOR=1.5
 
-INDEX="A che gioco giochiamo?"
-GAME="Mr.Tumbo & Duvozar"
 
 # The controls the game is played with: left, top, width and height in twips.
 declare -A BOX=(
-    [Up]="9720 2400 855 735" [Left]="9120 3240 855 735" [Right]="10200 3240 855 735" [Down]="9720 4080 855 735"
-    [action]="9720 5760 1215 495" [end]="2760 5880 1095 495" [countdown]="9600 7320 1215 615"
+    [Up]="${GAME_BOX[cmd_su]}" [Left]="${GAME_BOX[cmd_sinistra]}" [Right]="${GAME_BOX[cmd_destra]}" [Down]="${GAME_BOX[cmd_giu]}"
+    [action]="${GAME_BOX[cmd_via]}" [end]="${GAME_BOX[cmd_fine]}" [countdown]="${GAME_BOX[lbl_cronometro]}"
 )
 
 # The screen point in the middle of a control, or `$3` twips inside its top-left corner.
@@ -36,15 +34,15 @@ point_in() {
 start_game --tempo off
 expect_only_window "$INDEX"
 design_scale "$WINDOW" 1.5
-click_control "$WINDOW" 9840 3000 855 735              # cmd_gioco1
+click_control "$WINDOW" ${INDEX_BOX[cmd_gioco1]}
 expect_only_window "$GAME"
 game=$WINDOW
 design_scale "$game" 1.5
 note "the design fills the window at $E2E_SCALE screen pixels to one of its own"
 
 # On the screen: the board's four corners (inside the tiles' grey border) and the countdown.
-for corner in "7200 720 735 735|top right" "720 720 735 735|top left" "720 7200 735 735|bottom left" \
-              "7200 7200 735 735|bottom right" "countdown|countdown"; do
+for corner in "${GAME_BOX[Shape1(9)]}|top right" "${GAME_BOX[Shape1(99)]}|top left" "${GAME_BOX[Shape1(90)]}|bottom left" \
+              "${GAME_BOX[Shape1(0)]}|bottom right" "countdown|countdown"; do
     IFS='|' read -r box what <<<"$corner"
     read -r x y <<<"$(point_in "$game" "$box" 60)"
     [ "$x" -lt 1366 ] && [ "$y" -lt 768 ] || fail "the $what is off the screen, at $x, $y"

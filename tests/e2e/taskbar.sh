@@ -9,9 +9,6 @@
 # friends screen keeps its bottom, and the game's board, clock and countdown are all there.
 . "$(dirname "$0")/lib.sh"
 
-INDEX="A che gioco giochiamo?"
-GAME="Mr.Tumbo & Duvozar"
-FRIENDS="Gli amici di Mr. Tumbo"
 
 # A window that stands for a panel: the window manager keeps the bottom $1 pixels free of windows.
 start_taskbar() {
@@ -72,7 +69,7 @@ for case in "800x600 1 40" "1920x1080 2 48"; do
     start_game
     expect_only_window "$INDEX"
     design_scale "$WINDOW" "$scale"
-    click_control "$WINDOW" 9840 4440 975 975                  # cmd_amici
+    click_control "$WINDOW" ${INDEX_BOX[cmd_amici]}
     expect_only_window "$FRIENDS"
     design_scale "$WINDOW" "$scale"
     # Under its menu bar, the medicines' and the cans' panels end with their black border line
@@ -82,7 +79,7 @@ for case in "800x600 1 40" "1920x1080 2 48"; do
     note "$screen at $scale: the friends screen is whole above the taskbar"
     press "$WINDOW" F2                                         # back to the index
     expect_only_window "$INDEX"
-    click_control "$WINDOW" 9840 3000 855 735                  # cmd_gioco1
+    click_control "$WINDOW" ${INDEX_BOX[cmd_gioco1]}
     expect_only_window "$GAME"
     design_scale "$WINDOW" "$scale"
     expect_design_pixel "$WINDOW" 780 7860 E0E0E0 "$screen: the board's bottom left corner"

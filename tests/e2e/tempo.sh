@@ -11,8 +11,6 @@
 # VIA, and RICOMINCIA opens a fresh game.
 . "$(dirname "$0")/lib.sh"
 
-INDEX="A che gioco giochiamo?"
-GAME="Mr.Tumbo & Duvozar"
 # The machine's own preset is not read: the preset's folder is the test's.
 export XDG_CONFIG_DIRS="$E2E_TMP/xdg"
 PRESET="$XDG_CONFIG_DIRS/mrtumbo/mrtumbo.conf"
@@ -106,14 +104,14 @@ rm -f "$PRESET"
 # move, which a pointer already there never makes.
 ricomincia() {
     xdotool mousemove --sync 0 0
-    click_control "$1" 4560 5880 1455 495
+    click_control "$1" ${GAME_BOX[cmd_ricomincia]}
 }
 start_game --tempo 60
 expect_only_window "$INDEX"
-click_control "$(current_window)" 9840 3000 855 735   # cmd_gioco1
+click_control "$(current_window)" ${INDEX_BOX[cmd_gioco1]}
 expect_only_window "$GAME"
 game=$(current_window)
-click_control "$game" 9720 5760 1215 495              # VIA
+click_control "$game" ${GAME_BOX[cmd_via]}              # VIA
 started=$SECONDS
 sleep 56
 ricomincia "$game"

@@ -118,8 +118,6 @@ note "nothing said, recorded: loudness $level"
 # The game itself: with --voce, the first item's name is heard when the smile picks it up;
 # without it, nothing is heard. The recording starts once the game has begun and whatever the
 # index said has been stopped by the move, so what it hears is the item's name alone.
-INDEX="A che gioco giochiamo?"
-GAME="Mr.Tumbo & Duvozar"
 start_display
 first=${STEPS%%:*}
 pick_up_the_first_item() {
@@ -130,7 +128,7 @@ pick_up_the_first_item() {
 for voice in --voce ""; do
     start_game $voice
     expect_only_window "$INDEX" >/dev/null
-    click_control "$(current_window)" 9840 3000 855 735   # cmd_gioco1
+    click_control "$(current_window)" ${INDEX_BOX[cmd_gioco1]}
     expect_only_window "$GAME" >/dev/null
     # The pointer off the arrows, on the board: resting on a picture button would say its name.
     read -r x y <<<"$(screen_point "$(current_window)" 1080 1080)"
@@ -169,9 +167,9 @@ HOME="$E2E_TMP/home-traced" XDG_CONFIG_HOME="$E2E_TMP/home-traced/.config" \
     start_traced_game -ff -qq -s 1024 -e trace=%file,%network,%process -o "$E2E_TMP/trace" -- --voce
 expect_only_window "$INDEX" >/dev/null
 sleep 1
-click_control "$(current_window)" 9840 3000 855 735   # cmd_gioco1
+click_control "$(current_window)" ${INDEX_BOX[cmd_gioco1]}
 expect_only_window "$GAME" >/dev/null
-click_control "$(current_window)" 9720 5760 1215 495  # VIA
+click_control "$(current_window)" ${GAME_BOX[cmd_via]}  # VIA
 sleep 1
 close_window "$(current_window)"
 expect_exit_ok "$STRACE_PID" >/dev/null

@@ -9,8 +9,6 @@
 # or maximize button, and the game's toolbar ESCI ends the program with status 0.
 . "$(dirname "$0")/lib.sh"
 
-INDEX="A che gioco giochiamo?"
-GAME="Mr.Tumbo & Duvozar"
 
 # _MOTIF_WM_HINTS = flags, functions, decorations, ...: what the window asks its manager for.
 # The window asks for the maximize function until it is first shown: waits for the hints it
@@ -62,7 +60,7 @@ for wm in ${E2E_WINDOW_MANAGERS:-openbox xfwm4}; do
     expect_only_window "$INDEX" >/dev/null
     expect_maximized "$(current_window)" "$wm, index"
     expect_close_box_only "$(current_window)" "$wm, index"
-    click_control "$(current_window)" 9840 3000 855 735          # cmd_gioco1
+    click_control "$(current_window)" ${INDEX_BOX[cmd_gioco1]}
     expect_only_window "$GAME" >/dev/null
     game=$(current_window)
     expect_maximized "$game" "$wm, game"
