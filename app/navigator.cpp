@@ -11,7 +11,9 @@
 #include "screens/indexlayout.h"
 #include "screens/indexscreen.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
+#include <QShortcut>
 #include <QTimer>
 
 Navigator::Navigator(const Options& options, SpeakerFactory makeSpeaker, QObject* parent)
@@ -24,6 +26,18 @@ Navigator::Navigator(const Options& options, SpeakerFactory makeSpeaker, QObject
     // Between closing one screen and opening the next no window is open; the program
     // ends only through an exit or when the open screen is closed from its frame.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    // The desktop ends the session: nothing here refuses, and the windows may close.
+    if (m_options.kiosk) {
+        connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] { m_ending = true; });
+        connect(qGuiApp, &QGuiApplication::aboutToQuit, this, [this] { m_ending = true; });
+        // On the application, the filter sees the close events of every screen, and a quit.
+        qGuiApp->installEventFilter(this);
+    }
+}
+
+QKeySequence Navigator::teacherKeys()
+{
+    return QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier, Qt::Key_Q));
 }
 
 Navigator::~Navigator() { delete m_current.data(); }
@@ -65,13 +79,17 @@ void Navigator::open(Screen screen)
 {
     DesignWindow* window = create(screen);
     connect(window, &DesignWindow::closedByFrame, this, &Navigator::exit);
+    if (m_options.kiosk) {
+        auto* teacher = new QShortcut(teacherKeys(), window);
+        connect(teacher, &QShortcut::activated, this, &Navigator::end);
+    }
     // A child who needed a larger screen needs it on the next screen too: the zoom chosen with
     // the keys is the run's, not the screen's.
     window->setZoomChoice(m_options.zoom);
     connect(window, &DesignWindow::zoomChosen, this, [this](ZoomChoice choice) { m_options.zoom = choice; });
     m_current = window;
     m_screen = screen;
-    window->showAsDesigned();
+    window->showAsDesigned(m_options.kiosk ? DesignWindow::Cover::WholeScreen : DesignWindow::Cover::WorkArea);
     emit screenOpened(window);
 }
 
@@ -107,6 +125,42 @@ void Navigator::goTo(Screen next)
 }
 
 void Navigator::exit()
+{
+    if (m_options.kiosk && !m_ending)
+        backToIndex();
+    else
+        end();
+}
+
+void Navigator::backToIndex()
+{
+    if (m_screen != Screen::Index)
+        goTo(Screen::Index);
+}
+
+// A close the lab mode refuses before the window closes: the child's, from the window's frame or
+// its keys. The session's end (the session manager saving, or a quit asked of the application)
+// lets the windows go.
+bool Navigator::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == qGuiApp) {
+        // Asked of the application from outside (the session manager): the program ends.
+        if (event->type() == QEvent::Quit) {
+            m_ending = true;
+            end();
+        }
+        return false;
+    }
+    if (event->type() != QEvent::Close || watched != m_current || m_ending || m_exiting
+        || qGuiApp->isSavingSession())
+        return false;
+    event->ignore();
+    // After the close event is done with: the move destroys the window it was sent to.
+    QMetaObject::invokeMethod(this, &Navigator::backToIndex, Qt::QueuedConnection);
+    return true;
+}
+
+void Navigator::end()
 {
     if (m_exiting)
         return;

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QKeySequence>
 #include <QObject>
 #include <QPointer>
 
@@ -16,6 +17,10 @@
 // exactly one screen is open, and ends the program on every exit. Every screen it opens
 // follows the options the program was started with, the zoom the child chose last, and the
 // voice, on or off as the child left it; a move silences what the old screen was saying.
+//
+// In the lab mode the screens cover the whole screen, and a child's exit (ESCI, the close box)
+// leads back to the index; only the teacher's keys, end() or the desktop's own end of the
+// session end the program.
 class Navigator : public QObject {
     Q_OBJECT
 public:
@@ -32,15 +37,25 @@ public:
     VoiceControl& voice() { return m_voice; }
 
     void goTo(Screen next);
+    // The child leaves the screen: the program ends, or in the lab mode the index comes back.
     void exit();
+    // The program ends, in any mode.
+    void end();
+
+    // Ends the lab mode's program; no child presses them by chance, and desktops leave them alone.
+    static QKeySequence teacherKeys();
 
 signals:
     void screenOpened(DesignWindow* screen);
     // The program is ending; the event loop has been asked to return 0.
     void exited();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     DesignWindow* create(Screen screen);
+    void backToIndex();
     void open(Screen screen);
     void close(DesignWindow* screen);
 
@@ -49,4 +64,5 @@ private:
     QPointer<DesignWindow> m_current;
     Screen m_screen = Screen::Index;
     bool m_exiting = false;
+    bool m_ending = false;   // the session ends: the lab mode lets the windows close
 };

@@ -95,6 +95,8 @@ bool readSeed(const QString& value, Options& options)
     return true;
 }
 
+bool readKiosk(const QString& value, Options& options) { return readSwitch(value, options.kiosk); }
+
 // The options a teacher can set. Each is a long option of the command line and a key of the
 // preset alike. Its texts are marked for the catalogue (translations/) and translated where
 // they are shown.
@@ -112,7 +114,7 @@ struct OptionRow {
 // What a switch's option on the command line stands for.
 constexpr const char* kSwitchedOn = "on";
 
-const std::array<OptionRow, 7> kOptions{{
+const std::array<OptionRow, 8> kOptions{{
     {"tempo", QT_TRANSLATE_NOOP("mrtumbo", "SECONDS|off"),
      QT_TRANSLATE_NOOP("mrtumbo", "The time limit of a game: %1 to %2 seconds, or off for no countdown and no "
                                   "time-out; %3 without it."),
@@ -150,6 +152,11 @@ const std::array<OptionRow, 7> kOptions{{
      QT_TRANSLATE_NOOP("mrtumbo", "Implies --mescola, with the same board for the same N, from %1 to %2, in every "
                                   "game of the run."),
      QT_TRANSLATE_NOOP("mrtumbo", "a number from %1 to %2"), 0, kLargestSeed, 0, readSeed},
+    {"chiosco", "",
+     QT_TRANSLATE_NOOP("mrtumbo", "Lab mode: the game covers the whole screen, and ESCI or closing a screen leads "
+                                  "back to the index instead of ending the game; the manual page tells how a "
+                                  "teacher ends it. In the preset: on or off."),
+     QT_TRANSLATE_NOOP("mrtumbo", "on or off"), 0, 0, 0, readKiosk},
 }};
 
 QString withLimits(const char* text, const OptionRow& row)

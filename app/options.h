@@ -26,6 +26,7 @@ struct Options {
     bool shuffle = false; // a new board each game
     std::optional<int> seed;   // the same board each game; implies shuffle
     GameMode gameMode() const { return {learn, shuffle || seed.has_value(), seed}; }
+    bool kiosk = false;   // lab mode: full screen, and leaving a screen leads back to the index
     friend bool operator==(const Options&, const Options&) = default;
 };
 

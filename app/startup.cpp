@@ -4,6 +4,7 @@
 
 #include "app/startup.h"
 
+#include "app/endsignals.h"
 #include "app/navigator.h"
 #include "app/options.h"
 #include "app/translation.h"
@@ -18,6 +19,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -157,6 +159,13 @@ int runGame(int argc, char** argv)
     QCoreApplication::installTranslator(&translation());
     setUpApplication();
     Navigator navigator(choice.options);
+    // In a lab the session's end, a teacher's kill or a closed terminal ends the program as
+    // the teacher's keys do, not halfway through whatever it was doing.
+    std::optional<EndSignals> endSignals;
+    if (choice.options.kiosk) {
+        endSignals.emplace();
+        QObject::connect(&*endSignals, &EndSignals::received, &navigator, &Navigator::end);
+    }
     navigator.start(Navigator::Screen::Index);
     qInstallMessageHandler(qtHandler);
     passOnHeldMessages(qtHandler);

@@ -23,7 +23,7 @@ namespace {
 
 // A step of a path: what the child does on the screen that is open.
 enum class Action { GameButton, FriendsButton, IndexToolBar, GameToolBarEsci, Fine, Ricomincia, F2, F4,
-                    MenuThenT, MenuThenE, MenuThenEsc, CloseBox };
+                    MenuThenT, MenuThenE, MenuThenEsc, CloseBox, TeacherKeys, SessionQuit };
 
 const char* screenTitle(Screen s)
 {
@@ -92,6 +92,17 @@ void act(Navigator& nav, Action action)
     case Action::MenuThenE: openMenuAndPress(w, Qt::Key_E); break;
     case Action::MenuThenEsc: openMenuAndPress(w, Qt::Key_Escape); break;
     case Action::CloseBox: w->close(); break;   // a real close event, as the frame's close box sends
+    case Action::TeacherKeys:
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::keyClick(w, Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+        break;
+    case Action::SessionQuit: {
+        // What the session manager asks of the application as the session ends.
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(qApp, &quit);
+        break;
+    }
     }
 }
 
@@ -167,35 +178,58 @@ void TestNavigation::restoredWindowCentred()
 // open, with exactly one screen open after it.
 void TestNavigation::move_data()
 {
+    QTest::addColumn<bool>("kiosk");
     QTest::addColumn<Screen>("from");
     QTest::addColumn<Action>("action");
     QTest::addColumn<bool>("exits");
     QTest::addColumn<Screen>("to");
 
-    QTest::newRow("index, game button") << Screen::Index << Action::GameButton << false << Screen::Game;
-    QTest::newRow("index, friends button") << Screen::Index << Action::FriendsButton << false << Screen::Friends;
-    QTest::newRow("index, toolbar ESCI") << Screen::Index << Action::IndexToolBar << true << Screen::Index;
-    QTest::newRow("index, close box") << Screen::Index << Action::CloseBox << true << Screen::Index;
-    QTest::newRow("friends, F2") << Screen::Friends << Action::F2 << false << Screen::Index;
-    QTest::newRow("friends, F4") << Screen::Friends << Action::F4 << true << Screen::Index;
-    QTest::newRow("friends, Alt+F then T") << Screen::Friends << Action::MenuThenT << false << Screen::Index;
-    QTest::newRow("friends, Alt+F then E") << Screen::Friends << Action::MenuThenE << true << Screen::Index;
-    QTest::newRow("friends, Alt+F then Esc") << Screen::Friends << Action::MenuThenEsc << false << Screen::Friends;
-    QTest::newRow("friends, close box") << Screen::Friends << Action::CloseBox << true << Screen::Index;
-    QTest::newRow("game, toolbar ESCI") << Screen::Game << Action::GameToolBarEsci << true << Screen::Index;
-    QTest::newRow("game, ESCI at the end") << Screen::Game << Action::Fine << true << Screen::Index;
-    QTest::newRow("game, RICOMINCIA") << Screen::Game << Action::Ricomincia << false << Screen::Game;
-    QTest::newRow("game, close box") << Screen::Game << Action::CloseBox << true << Screen::Index;
+    QTest::newRow("index, game button") << false << Screen::Index << Action::GameButton << false << Screen::Game;
+    QTest::newRow("index, friends button") << false << Screen::Index << Action::FriendsButton << false << Screen::Friends;
+    QTest::newRow("index, toolbar ESCI") << false << Screen::Index << Action::IndexToolBar << true << Screen::Index;
+    QTest::newRow("index, close box") << false << Screen::Index << Action::CloseBox << true << Screen::Index;
+    QTest::newRow("friends, F2") << false << Screen::Friends << Action::F2 << false << Screen::Index;
+    QTest::newRow("friends, F4") << false << Screen::Friends << Action::F4 << true << Screen::Index;
+    QTest::newRow("friends, Alt+F then T") << false << Screen::Friends << Action::MenuThenT << false << Screen::Index;
+    QTest::newRow("friends, Alt+F then E") << false << Screen::Friends << Action::MenuThenE << true << Screen::Index;
+    QTest::newRow("friends, Alt+F then Esc") << false << Screen::Friends << Action::MenuThenEsc << false << Screen::Friends;
+    QTest::newRow("friends, close box") << false << Screen::Friends << Action::CloseBox << true << Screen::Index;
+    QTest::newRow("game, toolbar ESCI") << false << Screen::Game << Action::GameToolBarEsci << true << Screen::Index;
+    QTest::newRow("game, ESCI at the end") << false << Screen::Game << Action::Fine << true << Screen::Index;
+    QTest::newRow("game, RICOMINCIA") << false << Screen::Game << Action::Ricomincia << false << Screen::Game;
+    QTest::newRow("game, close box") << false << Screen::Game << Action::CloseBox << true << Screen::Index;
+    QTest::newRow("the teacher's keys do nothing") << false << Screen::Game << Action::TeacherKeys << false << Screen::Game;
+
+    // In the lab mode a child's every way out leads to the index, which stays; the teacher's
+    // keys and the session's end end the program.
+    QTest::newRow("lab, index, game button") << true << Screen::Index << Action::GameButton << false << Screen::Game;
+    QTest::newRow("lab, index, toolbar ESCI") << true << Screen::Index << Action::IndexToolBar << false << Screen::Index;
+    QTest::newRow("lab, index, close box") << true << Screen::Index << Action::CloseBox << false << Screen::Index;
+    QTest::newRow("lab, friends, F2") << true << Screen::Friends << Action::F2 << false << Screen::Index;
+    QTest::newRow("lab, friends, F4") << true << Screen::Friends << Action::F4 << false << Screen::Index;
+    QTest::newRow("lab, friends, Alt+F then E") << true << Screen::Friends << Action::MenuThenE << false << Screen::Index;
+    QTest::newRow("lab, friends, close box") << true << Screen::Friends << Action::CloseBox << false << Screen::Index;
+    QTest::newRow("lab, game, toolbar ESCI") << true << Screen::Game << Action::GameToolBarEsci << false << Screen::Index;
+    QTest::newRow("lab, game, ESCI at the end") << true << Screen::Game << Action::Fine << false << Screen::Index;
+    QTest::newRow("lab, game, RICOMINCIA") << true << Screen::Game << Action::Ricomincia << false << Screen::Game;
+    QTest::newRow("lab, game, close box") << true << Screen::Game << Action::CloseBox << false << Screen::Index;
+    QTest::newRow("lab, index, the teacher's keys") << true << Screen::Index << Action::TeacherKeys << true << Screen::Index;
+    QTest::newRow("lab, friends, the teacher's keys") << true << Screen::Friends << Action::TeacherKeys << true << Screen::Index;
+    QTest::newRow("lab, game, the teacher's keys") << true << Screen::Game << Action::TeacherKeys << true << Screen::Index;
+    QTest::newRow("lab, game, the session ends") << true << Screen::Game << Action::SessionQuit << true << Screen::Index;
 }
 
 void TestNavigation::move()
 {
+    QFETCH(bool, kiosk);
     QFETCH(Screen, from);
     QFETCH(Action, action);
     QFETCH(bool, exits);
     QFETCH(Screen, to);
 
-    Navigator nav;
+    Options options;
+    options.kiosk = kiosk;
+    Navigator nav(options);
     int exitCount = 0;
     connect(&nav, &Navigator::exited, this, [&] { ++exitCount; });
     nav.start(from);
@@ -230,6 +264,11 @@ void TestNavigation::move()
     QCOMPARE(nav.current()->windowTitle(), QString::fromUtf8(screenTitle(to)));
     if (from != to || action == Action::Ricomincia)
         QVERIFY(nav.current() != before);
+    else
+        QCOMPARE(nav.current(), before);
+    // Full screen in the lab mode, maximized otherwise.
+    QCOMPARE(nav.current()->isFullScreen(), kiosk);
+    QCOMPARE(nav.current()->isMaximized(), !kiosk);
 }
 
 // Into the game the new screen opens first and the index closes after it; every other move

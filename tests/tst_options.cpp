@@ -63,6 +63,12 @@ Options withGame(bool learn, bool shuffle, std::optional<int> seed = {})
     return o;
 }
 
+Options inKiosk(Options o = {})
+{
+    o.kiosk = true;
+    return o;
+}
+
 QStringList commandLine(const QString& arguments)
 {
     return QStringList{QStringLiteral("mrtumbo")} + arguments.split(u' ', Qt::SkipEmptyParts);
@@ -150,6 +156,11 @@ void TestOptions::runsWith_data()
     QTest::newRow("preset without the voice") << commandLine({}) << Values{P{u"voce"_s, u"off"_s}} << Options{};
     QTest::newRow("--voce over the preset") << commandLine(u"--voce"_s) << Values{P{u"voce"_s, u"off"_s}}
                                             << withVoice();
+    QTest::newRow("--chiosco") << commandLine(u"--chiosco --tempo off"_s) << none << inKiosk(withLimit(std::nullopt));
+    QTest::newRow("preset in the lab mode") << commandLine({}) << Values{P{u"chiosco"_s, u"on"_s}} << inKiosk();
+    QTest::newRow("preset out of the lab mode") << commandLine({}) << Values{P{u"chiosco"_s, u"OFF"_s}} << Options{};
+    QTest::newRow("--chiosco over the preset") << commandLine(u"--chiosco"_s) << Values{P{u"chiosco"_s, u"off"_s}}
+                                               << inKiosk();
     QTest::newRow("each key on its own") << commandLine(u"--zoom 2"_s) << Values{P{u"tempo"_s, u"300"_s}}
                                          << withZoom({.fit = false, .factor = 2}, 300);
     QTest::newRow("--impara") << commandLine(u"--impara"_s) << none << withGame(true, false);
@@ -181,6 +192,7 @@ void TestOptions::runsWith()
     QCOMPARE(choice.options.seed, expected.seed);
     // A seed alone makes the board a shuffled one.
     QCOMPARE(choice.options.gameMode().shuffle, expected.shuffle || expected.seed.has_value());
+    QCOMPARE(choice.options.kiosk, expected.kiosk);
 }
 
 // One line on stderr that names what was wrong and points to --help; status 2; the preset
@@ -330,12 +342,14 @@ void TestOptions::helpAndVersion_data()
         u"-v, --version Shows the version and ends."_s,
         u"The preset /etc/xdg/mrtumbo/mrtumbo.conf sets the options for every user of the computer, one key=value a "
         "line; the command line wins."_s,
-        u"Preset keys: tempo, zoom, voce, ritmo, impara, mescola, seme."_s,
+        u"Preset keys: tempo, zoom, voce, ritmo, impara, mescola, seme, chiosco."_s,
         u"Qt's own options, such as -platform, are passed on to Qt."_s,
         u"--impara A game that teaches: a wrong container tells what it takes and, the second time, where the "
         "item goes; a right drop tells why; a recap closes the game. In the preset: on or off."_s,
         u"--mescola A new board each game"_s,
         u"--seme <N> Implies --mescola, with the same board for the same N, from 0 to 999999, in every game of the run."_s,
+        u"--chiosco Lab mode: the game covers the whole screen, and ESCI or closing a screen leads back to the "
+        "index instead of ending the game; the manual page tells how a teacher ends it. In the preset: on or off."_s,
     };
     const QStringList version{u"mrtumbo "_s + QLatin1StringView(mrtumbo::kVersion)};
     QTest::newRow("--help") << commandLine(u"--help"_s) << help;

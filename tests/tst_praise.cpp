@@ -3,10 +3,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The random choice among the four praises.
+#include "game/gamerules.h"
+#include "game/gametexts.h"
 #include "game/praise.h"
+#include "rulesfixture.h"
 
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -62,6 +66,9 @@ private slots:
     void seededFromTheClockOnEveryDraw_data();
     void seededFromTheClockOnEveryDraw();
     void drawsMomentsApartAreUniform();
+    void eachRightDropShowsThePraiseDrawn_data();
+    void eachRightDropShowsThePraiseDrawn();
+    void praisesSpreadOverManyGames();
 };
 
 void TestPraise::indexFromR_data()
@@ -134,6 +141,65 @@ void TestPraise::drawsMomentsApartAreUniform()
     SetClock::time = 1'780'000'000'000'000'000;
     for (int i = 0; i < 4000; ++i, ++SetClock::time)
         ++counts[std::size_t(drawPraise<SetClock>())];
+    expectUniform(counts);
+}
+
+// Plays a whole game, calling `dropped` after each right drop.
+template <class AfterDrop> void playWholeGame(GameRules& rules, AfterDrop dropped)
+{
+    for (int k = 0; k < kStepCount; ++k) {
+        rules.clickPickUp(k);
+        rulesfixture::walkTo(rules, rulesfixture::modelStep(k).pickUpCell);
+        rules.clickPickUp(k);
+        rulesfixture::walkTo(rules, rulesfixture::modelStep(k).dropCell);
+        rules.clickDrop(k);
+        dropped();
+    }
+}
+
+// The rules draw once per right drop, through the hook they were given, and show the praise
+// of that draw: each draw has its own praise.
+void TestPraise::eachRightDropShowsThePraiseDrawn_data()
+{
+    QTest::addColumn<QList<int>>("draws");
+    QTest::newRow("always the first") << QList<int>{0};
+    QTest::newRow("always the last") << QList<int>{3};
+    QTest::newRow("in turn") << QList<int>{0, 1, 2, 3};
+    QTest::newRow("backwards, one twice") << QList<int>{3, 2, 2, 1, 0};
+}
+
+void TestPraise::eachRightDropShowsThePraiseDrawn()
+{
+    QFETCH(QList<int>, draws);
+    int made = 0;
+    GameRules rules([&] { return draws.at(made++ % draws.size()); });
+    int drops = 0;
+    playWholeGame(rules, [&] {
+        ++drops;
+        QVERIFY(rules.praiseShown());
+        QCOMPARE(made, drops);
+        QCOMPARE(rules.praise(), QString::fromUtf8(gametext::kPraises.at(std::size_t(draws.at((drops - 1) % draws.size())))));
+    });
+    QCOMPARE(drops, kStepCount);
+    QCOMPARE(rules.stage(), GameRules::Stage::Finished);
+}
+
+// Drawn from a seeded generator, as the program draws from the clock, the praises of 40 games
+// come up about equally often: the rules neither favour one nor leave one out.
+void TestPraise::praisesSpreadOverManyGames()
+{
+    std::mt19937_64 generator(20240611);
+    std::array<int, 4> counts{};
+    for (int game = 0; game < 40; ++game) {
+        GameRules rules([&] { return drawPraiseWith(generator); });
+        playWholeGame(rules, [&] {
+            const auto shown = std::find_if(gametext::kPraises.begin(), gametext::kPraises.end(),
+                                            [&](const char* praise) { return rules.praise() == QString::fromUtf8(praise); });
+            QVERIFY2(shown != gametext::kPraises.end(), qPrintable(rules.praise()));
+            ++counts[std::size_t(shown - gametext::kPraises.begin())];
+        });
+    }
+    QCOMPARE(std::accumulate(counts.begin(), counts.end(), 0), 40 * kStepCount);
     expectUniform(counts);
 }
 

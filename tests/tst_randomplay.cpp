@@ -9,8 +9,11 @@
 //
 // It plays at the design's time limit, at the shortest limit a teacher can set and with no
 // limit. MRTUMBO_RANDOMPLAY_EVENTS (default 100000 at the design's limit, 30000 at each of the
-// others) and MRTUMBO_RANDOMPLAY_SEED (a number, or "random") make longer or different runs;
-// the seed used is always printed.
+// others; a tenth of that under the sanitizers, which make each event several times slower)
+// and MRTUMBO_RANDOMPLAY_SEED (a number, or "random") make longer or different runs; the seed
+// used is always printed. Each run is a fixed number of events, so that its length depends on
+// no clock: only a run of the full length must meet every ending, which the release build's
+// run of the same seed does.
 #include "gamescreenfixture.h"
 #include "model/gamemodel.h"
 
@@ -31,9 +34,17 @@ using ModelTimer = gamemodel::Timer;
 namespace {
 
 constexpr std::uint64_t kDefaultSeed = 20240611;
-constexpr int kDefaultEvents = 100000;
-constexpr int kDefaultEventsAtOtherLimits = 30000;
-constexpr qint64 kShrinkBudgetMs = 120000;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kShortenedBy = 10;
+#else
+constexpr int kShortenedBy = 1;
+#endif
+constexpr int kFullEvents = 100000;
+constexpr int kFullEventsAtOtherLimits = 30000;
+constexpr int kDefaultEvents = kFullEvents / kShortenedBy;
+constexpr int kDefaultEventsAtOtherLimits = kFullEventsAtOtherLimits / kShortenedBy;
+// Replays the shrinking may spend: a fixed amount of work, whatever the machine's load.
+constexpr int kShrinkReplays = 400;
 
 std::uint64_t splitmix(std::uint64_t& state)
 {
@@ -711,7 +722,7 @@ std::vector<Event> straightened(const std::vector<Event>& events, const Course& 
 }
 
 // Shrinks a failing list of events while the same observable still goes wrong, within a
-// time budget: first the marker's wanderings and what the model took no notice of, then
+// budget of replays: first the marker's wanderings and what the model took no notice of, then
 // whole kinds of events, then each other event alone, then ever smaller chunks (delta
 // debugging) and single events for what is left.
 std::vector<Event> shrink(std::vector<Event> events, std::uint64_t praiseSeed, TimeLimit limit, const QString& key,
@@ -720,7 +731,7 @@ std::vector<Event> shrink(std::vector<Event> events, std::uint64_t praiseSeed, T
     QElapsedTimer clock;
     clock.start();
     int replays = 0;
-    auto inBudget = [&] { return clock.elapsed() < kShrinkBudgetMs; };
+    auto inBudget = [&] { return replays < kShrinkReplays; };
     // Keeps the candidate if it still fails, cut after the mismatch.
     auto attempt = [&](std::vector<Event> candidate) {
         if (candidate.empty() || candidate.size() >= events.size() || !inBudget())
@@ -787,7 +798,7 @@ std::vector<Event> shrink(std::vector<Event> events, std::uint64_t praiseSeed, T
             attempt(without([&](std::size_t j, const Event&) { return j == i; }));
 
     qInfo("shrinking: %d replays in %.1f s%s", replays, double(clock.elapsed()) / 1000.0,
-          inBudget() ? "" : " (time budget spent: the list may shrink further)");
+          inBudget() ? "" : " (all replays spent: the list may shrink further)");
     return events;
 }
 
@@ -843,15 +854,17 @@ void TestRandomPlay::childAtTheScreen_data()
 {
     QTest::addColumn<TimeLimit>("limit");
     QTest::addColumn<int>("defaultEvents");
-    QTest::newRow("200 seconds") << TimeLimit(200) << kDefaultEvents;
-    QTest::newRow("60 seconds") << TimeLimit(60) << kDefaultEventsAtOtherLimits;
-    QTest::newRow("no time limit") << TimeLimit() << kDefaultEventsAtOtherLimits;
+    QTest::addColumn<int>("fullEvents");
+    QTest::newRow("200 seconds") << TimeLimit(200) << kDefaultEvents << kFullEvents;
+    QTest::newRow("60 seconds") << TimeLimit(60) << kDefaultEventsAtOtherLimits << kFullEventsAtOtherLimits;
+    QTest::newRow("no time limit") << TimeLimit() << kDefaultEventsAtOtherLimits << kFullEventsAtOtherLimits;
 }
 
 void TestRandomPlay::childAtTheScreen()
 {
     QFETCH(TimeLimit, limit);
     QFETCH(int, defaultEvents);
+    QFETCH(int, fullEvents);
     const std::uint64_t seed = seedFromEnvironment();
     const long long total = eventsFromEnvironment(defaultEvents);
     qInfo("random play: seed %llu, %lld events (MRTUMBO_RANDOMPLAY_SEED=%llu MRTUMBO_RANDOMPLAY_EVENTS=%lld "
@@ -930,7 +943,7 @@ void TestRandomPlay::childAtTheScreen()
 
     // A player that never gets far would test little: a run of this length must see the last
     // steps and every ending the time limit allows.
-    if (total >= defaultEvents) {
+    if (total >= fullEvents) {
         QVERIFY(c.completions > 0);
         QVERIFY(c.reached[gamemodel::kSteps - 1] > 0);
         if (limit) {

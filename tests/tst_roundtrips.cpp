@@ -4,8 +4,10 @@
 
 // A thousand moves between the screens through the real navigator, as a child who plays
 // all afternoon: after each move exactly one window is open, and once warm the program's
-// resident memory stays flat. Under the sanitized build LeakSanitizer checks the same run
-// at exit; there freed memory sits in quarantine, so resident memory is only printed.
+// resident memory stays flat. Under the sanitized build LeakSanitizer checks the run at exit;
+// there freed memory sits in quarantine, so resident memory is only printed, and a hundred
+// rounds show any leak as well as a thousand. MRTUMBO_ROUNDTRIPS_ROUNDS sets another number
+// of rounds per batch, for a longer run.
 #include "app/navigator.h"
 #include "gamescreenfixture.h"
 #include "screens/friendslayout.h"
@@ -31,8 +33,20 @@ using Screen = Navigator::Screen;
 namespace {
 
 constexpr int kWarmUp = 50;
-constexpr int kRounds = 1000;
+constexpr int kRounds = kSanitized ? 100 : 1000;
 constexpr qint64 kAllowedGrowth = 1 << 20;
+
+int roundsPerBatch()
+{
+    const QByteArray text = qgetenv("MRTUMBO_ROUNDTRIPS_ROUNDS");
+    if (text.isEmpty())
+        return kRounds;
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    if (!ok || n <= 0)
+        qFatal("MRTUMBO_ROUNDTRIPS_ROUNDS must be a positive number, not %s", text.constData());
+    return n;
+}
 
 // Resident set size as the kernel counts it, in bytes.
 qint64 residentBytes()
@@ -105,7 +119,7 @@ void TestRoundTrips::expectOnly(Navigator& nav, Screen screen)
     QCOMPARE(visibleTopLevels(), 1);
 }
 
-// Runs a round kWarmUp times, then kRounds times more, and compares resident memory
+// Runs a round kWarmUp times, then a batch of rounds (kRounds) more, and compares resident memory
 // after the warm-up with that at the end. A cache met for the first time late in the run
 // (glyphs of a size not drawn before, an allocator arena) can add a one-off step; a leak
 // grows again in every batch. So a batch that grows too much is followed by one more, and
@@ -115,14 +129,15 @@ void TestRoundTrips::measure(const char* what, const std::function<void()>& roun
     for (int i = 0; i < kWarmUp && !QTest::currentTestFailed(); ++i)
         round();
     qint64 growth = 0;
+    const int rounds = roundsPerBatch();
     for (int batch = 1; batch <= 2; ++batch) {
         const qint64 before = residentBytes();
-        for (int i = 0; i < kRounds && !QTest::currentTestFailed(); ++i)
+        for (int i = 0; i < rounds && !QTest::currentTestFailed(); ++i)
             round();
         if (QTest::currentTestFailed())
             return;
         growth = residentBytes() - before;
-        qInfo("%s: %d rounds after %d to warm up (batch %d); resident %.1f MiB, then %+lld KiB%s", what, kRounds,
+        qInfo("%s: %d rounds after %d to warm up (batch %d); resident %.1f MiB, then %+lld KiB%s", what, rounds,
               kWarmUp, batch, before / 1048576.0, growth / 1024,
               kSanitized ? " (sanitized build: leaks are checked at exit)" : "");
         if (kSanitized || growth < kAllowedGrowth)

@@ -40,15 +40,16 @@ void TestSynthesizer::initTestCase()
 void TestSynthesizer::realTexts_data()
 {
     // The windows are wide enough for another release of the voice's data, narrow enough to
-    // catch a text cut short, read twice, or read at the wrong rate.
+    // catch a text cut short or read at the wrong rate; and each ends below twice its start, so
+    // that no text read twice fits its window.
     QTest::addColumn<QString>("shown");
     QTest::addColumn<double>("shortest");
     QTest::addColumn<double>("longest");
-    QTest::newRow("item name") << u"UN LIBRO MALANDATO"_s << 0.8 << 2.0;
-    QTest::newRow("seconds left") << u"Mancano 10 secondi"_s << 1.0 << 2.5;
-    QTest::newRow("time-out") << QString::fromUtf8(gametext::kTimeOut) << 2.5 << 5.5;
-    QTest::newRow("plastics' codes") << u"<PP> <PE> <PET> sono le sigle dei MATERIALI PLASTICI"_s << 2.5 << 5.5;
-    QTest::newRow("rules") << QString::fromUtf8(gametext::kRulesHowTo) << 25.0 << 70.0;
+    QTest::newRow("item name") << u"UN LIBRO MALANDATO"_s << 0.7 << 1.35;
+    QTest::newRow("seconds left") << u"Mancano 10 secondi"_s << 1.0 << 1.9;
+    QTest::newRow("time-out") << QString::fromUtf8(gametext::kTimeOut) << 2.5 << 4.9;
+    QTest::newRow("plastics' codes") << u"<PP> <PE> <PET> sono le sigle dei MATERIALI PLASTICI"_s << 2.5 << 4.9;
+    QTest::newRow("rules") << QString::fromUtf8(gametext::kRulesHowTo) << 22.0 << 42.0;
 }
 
 // Each text becomes sound of about its spoken length, heard above silence, never clipped, and
@@ -58,6 +59,7 @@ void TestSynthesizer::realTexts()
     QFETCH(QString, shown);
     QFETCH(double, shortest);
     QFETCH(double, longest);
+    QVERIFY2(longest < 2 * shortest, "a window this wide would let a text read twice through");
 
     const QString spoken = speechreading::spokenText(shown);
     const Pcm first = m_voice->synthesize(spoken);

@@ -227,6 +227,9 @@ private slots:
     void theKeyboardReachesTheSpeakerLast_data();
     void theKeyboardReachesTheSpeakerLast();
     void theSpeakerGrowsWithTheToolBar();
+    void theSpeakerKeepsToTheMenuBarsRightEnd();
+    void notAgainAfterAMinimise_data();
+    void notAgainAfterAMinimise();
 };
 
 // With the voice on, each screen's texts, in the order they are said, from the moment it opens.
@@ -793,6 +796,66 @@ void TestVoice::theSpeakerGrowsWithTheToolBar()
         QVERIFY2(speaker->geometry().left() > game.toolBar()->buttonAt(3)->geometry().right(),
                  qPrintable(u"%1 %2"_s.arg(speaker->geometry().left()).arg(game.toolBar()->buttonAt(3)->geometry().right())));
     }
+}
+
+// On the friends screen the speaker sits inside the menu bar at its right end, clear of the
+// FILE menu, and stays there as the window changes size.
+void TestVoice::theSpeakerKeepsToTheMenuBarsRightEnd()
+{
+    SpeakerLog log;
+    Navigator nav(withVoice(false), fakeSpeakers(log));
+    nav.start(Screen::Friends);
+    DesignWindow& w = *nav.current();
+    QWidget* bar = w.menuWidget();
+    QVERIFY(bar);
+    QToolButton* speaker = speakerButton(w);
+    auto inWindow = [&](const QWidget* widget) { return QRect(widget->mapTo(&w, QPoint(0, 0)), widget->size()); };
+    w.showNormal();
+    for (const int width : {900, 700, 760}) {
+        w.resize(width, w.height());
+        QCoreApplication::processEvents();
+        const QRect place = inWindow(speaker);
+        const QRect room = inWindow(bar);
+        QCOMPARE(room.width(), width);
+        QVERIFY2(room.contains(place), qPrintable(u"speaker at %1,%2, menu bar %3 wide"_s.arg(place.x()).arg(place.y()).arg(room.width())));
+        QVERIFY2(place.right() >= room.right() - 4, qPrintable(u"speaker ends at %1 of %2"_s.arg(place.right()).arg(room.right())));
+    }
+}
+
+// A window that comes back from being minimized shows its texts again, but the child has
+// already heard them: nothing is said.
+void TestVoice::notAgainAfterAMinimise_data()
+{
+    QTest::addColumn<Screen>("screen");
+    QTest::addColumn<Act>("before");
+    QTest::addColumn<QString>("heard");   // what was said before the minimise
+    QTest::newRow("index: the greeting") << Screen::Index << Act([](DesignWindow&) {}) << u"@lbl_ciao"_s;
+    QTest::newRow("index: the rules") << Screen::Index << Act([](DesignWindow& w) { click(w, u"cmd_info1"_s); })
+                                      << u"@lbl_istruzioni"_s;
+    QTest::newRow("game: an item picked up") << Screen::Game << Act([](DesignWindow& w) {
+        pickUp(static_cast<GameScreen&>(w), 0);
+    }) << str(kSteps[0].itemText);
+}
+
+void TestVoice::notAgainAfterAMinimise()
+{
+    QFETCH(Screen, screen);
+    QFETCH(Act, before);
+    QFETCH(QString, heard);
+
+    SpeakerLog log;
+    Navigator nav(withVoice(true), fakeSpeakers(log));
+    nav.start(screen);
+    DesignWindow& w = *nav.current();
+    before(w);
+    QVERIFY(!log.said().isEmpty());
+    QCOMPARE(log.said().last(), expectedText(w, heard));
+    log.calls.clear();
+    w.setWindowState(Qt::WindowMinimized);
+    w.setWindowState(Qt::WindowNoState);
+    settle();
+    QVERIFY(!w.isMinimized());
+    QCOMPARE(log.said(), QStringList{});
 }
 
 QTEST_MAIN(TestVoice)

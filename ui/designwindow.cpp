@@ -200,13 +200,13 @@ void DesignWindow::chooseZoom(ZoomChoice choice)
     emit zoomChosen(choice);
 }
 
-// The room the design has: once the window manager has shown the window maximized, its client
-// area; until then, or where it is not maximized, the screen's available area less the window's
+// The room the design has: once the window manager has shown the window maximized or full
+// screen, its client area; until then, or where it is not maximized, the screen's available area less the window's
 // frame and menu bar.
 double DesignWindow::largestZoom() const
 {
     QSize room;
-    if (isMaximized() && windowHandle() && windowHandle()->isExposed()) {
+    if ((isMaximized() || isFullScreen()) && windowHandle() && windowHandle()->isExposed()) {
         room = m_client->size();
     } else if (const QScreen* screen = this->screen()) {
         room = screen->availableGeometry().size() - (frameGeometry().size() - geometry().size());
@@ -286,7 +286,7 @@ void DesignWindow::changeEvent(QEvent* event)
         updateZoom();
 }
 
-void DesignWindow::showAsDesigned()
+void DesignWindow::showAsDesigned(Cover cover)
 {
     updateZoom();
     const QSize size = restoredSize();
@@ -296,7 +296,10 @@ void DesignWindow::showAsDesigned()
         area.moveCenter(screen->availableGeometry().center());
         move(area.topLeft());
     }
-    showMaximized();
+    if (cover == Cover::WholeScreen)
+        showFullScreen();
+    else
+        showMaximized();
     // A window manager hands the focus to a new window; without one nobody does, and the
     // keys would go on to the screen that has just closed.
     activateWindow();

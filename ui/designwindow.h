@@ -62,8 +62,12 @@ public:
         return found;
     }
 
-    // Centres the restored window on the screen and shows it maximized, with the keyboard focus.
-    void showAsDesigned();
+    // What a shown window covers: the desktop's work area (maximized), or the whole screen,
+    // panels included (full screen).
+    enum class Cover { WorkArea, WholeScreen };
+    // Centres the restored window on the screen and shows it maximized, or full screen, with
+    // the keyboard focus.
+    void showAsDesigned(Cover cover = Cover::WorkArea);
 
     // The zoom asked for, and the one the design is drawn at: the choice, made smaller where
     // the screen has not the room for it.

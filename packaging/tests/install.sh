@@ -22,7 +22,7 @@ for png in "$prefix"/share/icons/hicolor/*x*/apps/"$MRTUMBO_APP_ID".png; do
     note "$dir icon is $size"
 done
 cmp -s "$prefix/share/icons/hicolor/scalable/apps/$MRTUMBO_APP_ID.svg" \
-    "$here/../../assets/icons/composter_32.svg" || fail "scalable icon is not the composter artwork"
+    "$here/../icons/launcher_256.svg" || fail "scalable icon is not the launcher's artwork"
 
 check_executable "$prefix/$MRTUMBO_INSTALL_BINDIR/mrtumbo"
 check_entry_points "$prefix"
