@@ -49,10 +49,10 @@ void TestVoiceNotBuilt::preset_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("errors");
     QTest::newRow("on") << u"on"_s
-                        << u"mrtumbo: ignored in the preset: voce \"on\" (expected off, as this copy was built "
+                        << u"mrtumbo: ignored in the preset /etc/xdg/mrtumbo/mrtumbo.conf: line 1: voce \"on\" (expected off, as this copy was built "
                            "without its voice)\n"_s;
     QTest::newRow("ON") << u"ON"_s
-                        << u"mrtumbo: ignored in the preset: voce \"ON\" (expected off, as this copy was built "
+                        << u"mrtumbo: ignored in the preset /etc/xdg/mrtumbo/mrtumbo.conf: line 1: voce \"ON\" (expected off, as this copy was built "
                            "without its voice)\n"_s;
     QTest::newRow("off") << u"off"_s << QString();
 }
@@ -63,9 +63,7 @@ void TestVoiceNotBuilt::preset()
 {
     QFETCH(QString, value);
     QFETCH(QString, errors);
-    Preset preset;
-    preset.values.append({u"voce"_s, value});
-    preset.values.append({u"tempo"_s, u"120"_s});
+    Preset preset{u"/etc/xdg/mrtumbo/mrtumbo.conf"_s, {{1, u"voce"_s, value}, {2, u"tempo"_s, u"120"_s}}, {}};
     const StartChoice choice = chooseOptions({u"mrtumbo"_s}, preset);
     QVERIFY(!choice.exitStatus);
     QVERIFY(!choice.options.voice);
