@@ -148,7 +148,7 @@ const std::array<OptionRow, 8> kOptions{{
      QT_TRANSLATE_NOOP("mrtumbo", "A new board each game: the items in a new order on new cells, the containers "
                                   "on new cells along the edge. In the preset: on or off."),
      QT_TRANSLATE_NOOP("mrtumbo", "on or off"), 0, 0, 0, readShuffle},
-    {"seme", "N",
+    {"seme", QT_TRANSLATE_NOOP("mrtumbo", "N"),
      QT_TRANSLATE_NOOP("mrtumbo", "Implies --mescola, with the same board for the same N, from %1 to %2, in every "
                                   "game of the run."),
      QT_TRANSLATE_NOOP("mrtumbo", "a number from %1 to %2"), 0, kLargestSeed, 0, readSeed},

@@ -217,5 +217,9 @@ Le opzioni proprie di Qt, come -platform, passano a Qt.
         <source>Lab mode: the game covers the whole screen, and ESCI or closing a screen leads back to the index instead of ending the game; the manual page tells how a teacher ends it. In the preset: on or off.</source>
         <translation>Modalità laboratorio: il gioco copre tutto lo schermo, e ESCI o la chiusura di una schermata riportano all&apos;indice invece di chiudere il gioco; la pagina di manuale spiega come lo chiude l&apos;insegnante. Nel preset: on o off.</translation>
     </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
 </context>
 </TS>
