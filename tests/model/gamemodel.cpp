@@ -250,23 +250,36 @@ void GameModel::handOnFocus()
     const std::vector<QString> justShown = std::move(m_justShown);
     m_focusHidden = false;
     m_justShown.clear();
-    if (!hidden)
-        return;
-    for (const StepRow& s : kStepTable) {
-        for (const char* action : {s.pickUp, s.drop}) {
-            if (shown(name(action))) {
-                m_focus = name(action);
-                return;
+    if (hidden)
+        [&] {
+            for (const StepRow& s : kStepTable) {
+                for (const char* action : {s.pickUp, s.drop}) {
+                    if (shown(name(action))) {
+                        m_focus = name(action);
+                        return;
+                    }
+                }
             }
-        }
-    }
-    for (const QString& button : justShown) {
-        if (focusable(button)) {
-            m_focus = button;
-            return;
-        }
-    }
-    moveFocus(true);
+            for (const QString& button : justShown) {
+                if (focusable(button)) {
+                    m_focus = button;
+                    return;
+                }
+            }
+            moveFocus(true);
+        }();
+    restartFollowsTheFocus();
+}
+
+// Once RICOMINCIA shows, it comes next after the focused action button in the keyboard's
+// order, each time the game changes, so that it is one Tab away while play goes on.
+void GameModel::restartFollowsTheFocus()
+{
+    const QString restart = QStringLiteral("cmd_ricomincia");
+    if (!shown(restart) || (!m_focus.startsWith(QLatin1String("cmd_prendi")) && !m_focus.startsWith(QLatin1String("cmd_posa"))))
+        return;
+    std::erase(m_tabOrder, restart);
+    m_tabOrder.insert(std::find(m_tabOrder.begin(), m_tabOrder.end(), m_focus) + 1, restart);
 }
 
 // ---- Mouse --------------------------------------------------------------------------------
@@ -320,13 +333,16 @@ Outcome GameModel::key(int qtKey, bool shift, bool controlKey)
     for (std::size_t i = 0; i < kArrows.size(); ++i) {
         if (qtKey != kArrows[i].key)
             continue;
-        if (!shift && !controlKey) {
-            // An arrow key does what its arrow button does, while that is enabled.
-            if (control(name(kArrows[i].name)).enabled)
+        if (!controlKey) {
+            // An arrow key does what its arrow button does, while that is enabled, whatever
+            // has the focus; Shift too, as the keypad's arrows come with it where Num Lock is on.
+            if (control(name(kArrows[i].name)).enabled) {
                 arrow(int(i));
+                restartFollowsTheFocus();
+            }
         } else {
-            // Not the arrow buttons' keys: the focused button's own, which walk the focus,
-            // up and left backwards.
+            // With Control, not the arrow buttons' keys: the focused button's own, which walk
+            // the focus, up and left backwards.
             moveFocus(qtKey == Qt::Key_Right || qtKey == Qt::Key_Down);
         }
         return Outcome::None;

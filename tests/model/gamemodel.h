@@ -102,6 +102,7 @@ private:
 
     bool focusable(const QString& name) const;
     void moveFocus(bool forward);
+    void restartFollowsTheFocus();
     void handOnFocus();
     Outcome activate(const QString& name);
     Outcome press(const QString& name);   // what a button does, before the focus is settled
