@@ -199,11 +199,11 @@ Le opzioni proprie di Qt, come -platform, passano a Qt.
     </message>
     <message>
         <source>A game that teaches: a wrong container tells what it takes and, the second time, where the item goes; a right drop tells why; a recap closes the game. In the preset: on or off.</source>
-        <translation>Un gioco che insegna: un contenitore sbagliato dice che cosa raccoglie e, la seconda volta, dove va il rifiuto; un rifiuto messo al posto giusto dice perché; un riepilogo chiude la partita. Nel preset: on o off.</translation>
+        <translation>Un gioco che insegna: un contenitore sbagliato dice che cosa raccoglie e, la seconda volta, dove va il rifiuto; un rifiuto messo al posto giusto dice perché; un riepilogo chiude la partita. Nel preset: on oppure off.</translation>
     </message>
     <message>
         <source>A new board each game: the items in a new order on new cells, the containers on new cells along the edge. In the preset: on or off.</source>
-        <translation>Un campo nuovo a ogni partita: i rifiuti in un ordine nuovo su caselle nuove, i contenitori su caselle nuove lungo il bordo. Nel preset: on o off.</translation>
+        <translation>Un campo nuovo a ogni partita: i rifiuti in un ordine nuovo su caselle nuove, i contenitori su caselle nuove lungo il bordo. Nel preset: on oppure off.</translation>
     </message>
     <message>
         <source>Implies --mescola, with the same board for the same N, from %1 to %2, in every game of the run.</source>
@@ -215,7 +215,7 @@ Le opzioni proprie di Qt, come -platform, passano a Qt.
     </message>
     <message>
         <source>Lab mode: the game covers the whole screen, and ESCI or closing a screen leads back to the index instead of ending the game; the manual page tells how a teacher ends it. In the preset: on or off.</source>
-        <translation>Modalità laboratorio: il gioco copre tutto lo schermo, e ESCI o la chiusura di una schermata riportano all&apos;indice invece di chiudere il gioco; la pagina di manuale spiega come lo chiude l&apos;insegnante. Nel preset: on o off.</translation>
+        <translation>Modalità laboratorio: il gioco copre tutto lo schermo, e ESCI o la chiusura di una schermata riportano all&apos;indice invece di chiudere il gioco; la pagina di manuale spiega come lo chiude l&apos;insegnante. Nel preset: on oppure off.</translation>
     </message>
     <message>
         <source>N</source>
