@@ -88,6 +88,7 @@ void Navigator::open(Screen screen)
     window->setZoomChoice(m_options.zoom);
     connect(window, &DesignWindow::zoomChosen, this, [this](ZoomChoice choice) { m_options.zoom = choice; });
     m_current = window;
+    m_currentObject = window;
     m_screen = screen;
     window->showAsDesigned(m_options.kiosk ? DesignWindow::Cover::WholeScreen : DesignWindow::Cover::WorkArea);
     emit screenOpened(window);
@@ -151,7 +152,7 @@ bool Navigator::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
-    if (event->type() != QEvent::Close || watched != m_current || m_ending || m_exiting
+    if (event->type() != QEvent::Close || watched != m_currentObject || m_ending || m_exiting
         || qGuiApp->isSavingSession())
         return false;
     event->ignore();
@@ -168,6 +169,7 @@ void Navigator::end()
     m_voice.stop();
     close(m_current);
     m_current = nullptr;
+    m_currentObject = nullptr;
     emit exited();
     QGuiApplication::exit(0);
 }

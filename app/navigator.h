@@ -62,6 +62,9 @@ private:
     Options m_options;
     VoiceControl m_voice;
     QPointer<DesignWindow> m_current;
+    // The same window as a plain object, for the close filter: a window is sent a close while
+    // it is being destroyed, when it is no DesignWindow any more.
+    QPointer<QObject> m_currentObject;
     Screen m_screen = Screen::Index;
     bool m_exiting = false;
     bool m_ending = false;   // the session ends: the lab mode lets the windows close
