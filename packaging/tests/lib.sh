@@ -88,7 +88,7 @@ check_entry_points() {
         # a bad command line ends it before (2).
         status=0
         # shellcheck disable=SC2086 # the options are words
-        env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_DIRS="$PKG_TMP/no-preset" \
+        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_DIRS="$PKG_TMP/no-preset" \
             "$program" $options >/dev/null 2>"$PKG_TMP/exec.err" </dev/null || status=$?
         [ "$status" -eq 1 ] && grep -q '^mrtumbo: cannot open a window' "$PKG_TMP/exec.err" ||
             fail "Exec=$exec: status $status, $(cat "$PKG_TMP/exec.err")"
