@@ -67,9 +67,10 @@ TREE = [
     (GAME_SCREEN, "push button", "Voce spenta"),
 ]
 
+# As a screen reader gets them: the keyboard's "E'" is written "È".
 PRAISES = [
     "GRAZIE, DESIDERAVO PROPRIO UNO SPUNTINO!",
-    "OTTIMO, E' PROPRIO QUELLO CHE FA PER ME.",
+    "OTTIMO, È PROPRIO QUELLO CHE FA PER ME.",
     "COMPLIMENTI, HAI TROVATO IL CONTENITORE GIUSTO",
     "PERFETTO, SEI UN VERO ESPERTO NELLA RACCOLTA DIFFERENZIATA.",
 ]
