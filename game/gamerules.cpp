@@ -210,7 +210,7 @@ GameRules::Recap GameRules::recap() const
         if (!helped)
             ++r.rightFirstTime;
     }
-    r.seconds = m_timeLimit ? *m_timeLimit - m_secondsLeft : m_secondsPlayed;
+    r.seconds = m_secondsPlayed;
     return r;
 }
 
@@ -283,6 +283,7 @@ void GameRules::tick(Timer timer)
         break;
     case Timer::Countdown:
         --m_secondsLeft;
+        ++m_secondsPlayed;   // VIA pressed again starts the countdown afresh, not the time used
         m_countdownText = QString::number(m_secondsLeft);
         if (std::ranges::find(kAnnouncedSecondsLeft, m_secondsLeft) != kAnnouncedSecondsLeft.end())
             announce(QString::fromUtf8(gametext::kSecondsLeft).arg(m_secondsLeft), true);
@@ -301,7 +302,7 @@ void GameRules::timeOut()
     announce(m_endText);
     m_exitButtonShown = true;
     m_restartButtonShown = true;
-    disable(Timer::Hint);
+    // Play may go on: an item still carried gets its hint all the same.
     m_recapButtonShown = !m_mode.usual();
 }
 

@@ -176,7 +176,7 @@ private:
     std::optional<ContainerId> m_ring;
     std::array<int, kStepCount> m_wrongDrops{};
     std::array<bool, kStepCount> m_ringShown{};
-    int m_secondsPlayed = 0;
+    int m_secondsPlayed = 0;   // by the countdown, or by the clock of a game with no time limit
     bool m_recapOpen = false;
     bool m_recapButtonShown = false;
 

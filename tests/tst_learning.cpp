@@ -230,6 +230,16 @@ void TestLearning::carryingTooLongMarksOnce()
     dropRight(rules, 0);
     QCOMPARE(rules.ring(), std::nullopt);
     QVERIFY(rules.recap().helped[0]);
+
+    // Play goes on after a time-out: an item carried across it gets its hint all the same.
+    GameRules late = learning(60);
+    pickUp(late, 0);
+    while (late.secondsLeft() > 0)
+        late.tick(Timer::Countdown);
+    QVERIFY(late.endMessageShown());
+    QVERIFY(late.timerEnabled(Timer::Hint));
+    late.tick(Timer::Hint);
+    QCOMPARE(late.ring(), ContainerId::Composter);
 }
 
 // A game with three items helped: one wrong drop, two wrong drops (and the ring), the ring of
@@ -299,6 +309,18 @@ void TestLearning::recapAfterATimeOut()
     rules.openRecap();
     QVERIFY(rules.recapOpen());
     QCOMPARE(rules.recapScore(), u"RIEPILOGO. GIUSTI AL PRIMO COLPO: 1 SU 24. TEMPO: 60 SECONDI."_s);
+
+    // PRENDI pressed away from the first item starts the countdown afresh; the seconds used
+    // before it still count.
+    GameRules again = learning(60);
+    again.clickPickUp(0);
+    for (int s = 0; s < 60; ++s)
+        again.tick(Timer::Countdown);
+    again.clickPickUp(0);
+    QCOMPARE(again.secondsLeft(), 60);
+    for (int s = 0; s < 5; ++s)
+        again.tick(Timer::Countdown);
+    QCOMPARE(again.recap().seconds, 65);
 
     GameRules untimed = learning(std::nullopt);
     untimed.clickPickUp(0);
