@@ -8,12 +8,17 @@
 // difference the events of that game are replayed and shrunk to a short list.
 //
 // It plays at the design's time limit, at the shortest limit a teacher can set and with no
-// limit. MRTUMBO_RANDOMPLAY_EVENTS (default 100000 at the design's limit, 30000 at each of the
-// others; a tenth of that under the sanitizers, which make each event several times slower)
+// limit; and in the learning game (--impara), on boards drawn afresh (--mescola, every game
+// from another seed) and with both, where the model also tells the wrong-drop messages, the
+// ring, the reasons and the recap, and every board is checked to keep its rules.
+// MRTUMBO_RANDOMPLAY_EVENTS (default 100000 in the usual game at the design's limit, 30000 in
+// each other way of playing; a tenth of that under the sanitizers, which make each event
+// several times slower)
 // and MRTUMBO_RANDOMPLAY_SEED (a number, or "random") make longer or different runs; the seed
 // used is always printed. Each run is a fixed number of events, so that its length depends on
 // no clock: only a run of the full length must meet every ending, which the release build's
 // run of the same seed does.
+#include "game/arrangement.h"
 #include "gamescreenfixture.h"
 #include "model/gamemodel.h"
 
@@ -61,10 +66,67 @@ struct PraiseSequence {
     int operator()() { return int(splitmix(state) % 4); }
 };
 
+// The usual game's three timers; beyond it two more, the hint's and the time played's.
 constexpr std::array<ModelTimer, 3> kTimers{ModelTimer::Timer1, ModelTimer::Timer2, ModelTimer::Timer3};
+constexpr std::array<ModelTimer, 5> kAllTimers{ModelTimer::Timer1, ModelTimer::Timer2, ModelTimer::Timer3,
+                                               ModelTimer::Hint, ModelTimer::Played};
 const char* timerName(ModelTimer t)
 {
-    return t == ModelTimer::Timer1 ? "Timer1" : t == ModelTimer::Timer2 ? "Timer2" : "Timer3";
+    switch (t) {
+    case ModelTimer::Timer1:
+        return "Timer1";
+    case ModelTimer::Timer2:
+        return "Timer2";
+    case ModelTimer::Timer3:
+        return "Timer3";
+    case ModelTimer::Hint:
+        return "TimerAiuto";
+    case ModelTimer::Played:
+        return "TimerGioco";
+    }
+    return "";
+}
+
+// How the games of a run are played: the time limit and the way of playing.
+struct Play {
+    TimeLimit limit;
+    gamemodel::Mode mode;
+    std::span<const ModelTimer> timers() const
+    {
+        return mode.usual() ? std::span<const ModelTimer>(kTimers) : std::span<const ModelTimer>(kAllTimers);
+    }
+};
+
+// A game on a drawn board takes its seed from the game's praise seed, so that a replay of
+// the game draws the same board.
+int boardSeed(std::uint64_t gamePraiseSeed) { return int(gamePraiseSeed % std::uint64_t(kLargestSeed + 1)); }
+
+GameMode gameMode(const Play& play, std::uint64_t gamePraiseSeed)
+{
+    return GameMode{.learn = play.mode.learn, .shuffle = play.mode.shuffle,
+                    .seed = play.mode.shuffle ? std::optional<int>(boardSeed(gamePraiseSeed)) : std::nullopt};
+}
+
+// The model's account of a drawn board, from the program's table of where things lie.
+gamemodel::Board boardOf(const Play& play, std::uint64_t gamePraiseSeed)
+{
+    if (!play.mode.shuffle)
+        return gamemodel::usualBoard();
+    const Arrangement a = Arrangement::drawn(std::uint32_t(boardSeed(gamePraiseSeed)));
+    gamemodel::Board b;
+    b.row = a.row;
+    for (std::size_t i = 0; i < kItems.size(); ++i)
+        b.cell.insert(QString::fromUtf8(kItems[i].name), a.itemCell[i]);
+    for (std::size_t c = 0; c < kContainers.size(); ++c)
+        b.cell.insert(QString::fromUtf8(kContainers[c].picture.name), a.containerCell[c]);
+    return b;
+}
+
+std::unique_ptr<GameModel> modelOf(const Play& play, std::uint64_t gamePraiseSeed, GameModel::PraiseDraw draw,
+                                   const std::array<QRect, 3>& toolButtons)
+{
+    return std::make_unique<GameModel>(std::move(draw), toolButtons, play.limit, play.mode,
+                                       boardOf(play, gamePraiseSeed));
 }
 
 // ---- Events ----------------------------------------------------------------------------------
@@ -131,15 +193,25 @@ struct Counts {
     int restarts = 0;
     int exits = 0;
     std::array<int, gamemodel::kSteps> reached{};   // games whose script got to step k
+    // Beyond the usual game.
+    int wrongDrops = 0;          // the first wrong drop of an item: what that container takes
+    int wrongDropsNaming = 0;    // a later one: also where the item goes
+    int ringsByWrongDrops = 0;
+    int ringsByHint = 0;         // 40 seconds carrying one item
+    int reasons = 0;             // a right drop explained
+    int crystalsInTheBin = 0;
+    int recapsAtCompletion = 0;
+    int recapsAfterTimeOut = 0;  // RIEPILOGO under the time-out message
+    int boards = 0;              // drawn boards checked
 };
 
 class Session {
 public:
     // The first game's praises are drawn from `praiseSeed`, every later game's from the next
     // number of a sequence that starts there. Every game has the same time limit.
-    Session(std::uint64_t praiseSeed, TimeLimit limit)
+    Session(std::uint64_t praiseSeed, const Play& play)
         : m_praiseState(praiseSeed)
-        , m_limit(limit)
+        , m_play(play)
     {
         fresh();
     }
@@ -150,7 +222,7 @@ public:
     const GameModel& model() const { return *m_model; }
     const Counts& counts() const { return m_counts; }
     std::uint64_t gamePraiseSeed() const { return m_gamePraiseSeed; }
-    TimeLimit limit() const { return m_limit; }
+    const Play& play() const { return m_play; }
     const std::vector<Event>& gameEvents() const { return m_gameEvents; }
     const std::array<QRect, 3>& toolButtons() const { return m_toolButtons; }
 
@@ -171,6 +243,7 @@ public:
         m_exitAsked = m_restartAsked = false;
         const bool countdownRan = m_model->timerEnabled(ModelTimer::Timer3);
         const bool wasFinished = !m_model->goal().has_value();
+        const Learning before = learning();
 
         QWindow* window = m_screen->windowHandle();
         const QPoint at = m_screen->client()->mapTo(m_screen.get(), e.at);
@@ -228,6 +301,7 @@ public:
             ++(m_timedOut ? m_counts.completionsAfterTimeOut : m_counts.completions);
         if (goal)
             noteStep(goal->button);
+        countLearning(before, e);
         return compare();
     }
 
@@ -235,6 +309,8 @@ public:
     // costs less than delivering the event.
     std::optional<Mismatch> compare() const
     {
+        if (m_boardMismatch)
+            return m_boardMismatch;
         const GameModel& m = *m_model;
         const GameRules& r = GameScreenProbe::rules(*m_screen);
         auto differ = [](const QString& key, const auto& program, const auto& model) {
@@ -246,7 +322,7 @@ public:
             return differ(QStringLiteral("posizione"), r.markerCell(), m.posizione());
         if (r.secondsLeft() != m.secondiRimasti())
             return differ(QStringLiteral("secondi_rimasti"), r.secondsLeft(), m.secondiRimasti());
-        for (ModelTimer t : kTimers)
+        for (ModelTimer t : m_play.timers())
             if (timertick::timer(*m_screen, timerName(t))->isActive() != m.timerEnabled(t))
                 return differ(QLatin1String(timerName(t)) + QStringLiteral(".enabled"),
                               timertick::timer(*m_screen, timerName(t))->isActive(), m.timerEnabled(t));
@@ -276,6 +352,10 @@ public:
         // The credits are the program's own wording; they only must not change.
         if (m_labels[m_credits.first]->text() != m_credits.second)
             return differ(QStringLiteral("lbl_autori.caption"), m_labels[m_credits.first]->text(), m_credits.second);
+        // What a screen reader reads of the recap: every item under its container.
+        if (m_recap && m_recap->accessibleDescription() != m.recapDescription())
+            return differ(QStringLiteral("lbl_riepilogo.description"), m_recap->accessibleDescription(),
+                          m.recapDescription());
         return std::nullopt;
     }
 
@@ -327,8 +407,9 @@ private:
         m_timedOut = false;
         m_gameEvents.clear();
 
-        m_screen = std::make_unique<GameScreen>(PraiseSequence{m_gamePraiseSeed}, m_limit);
-        for (ModelTimer t : kTimers)
+        m_screen = std::make_unique<GameScreen>(PraiseSequence{m_gamePraiseSeed}, m_play.limit,
+                                                gameMode(m_play, m_gamePraiseSeed));
+        for (ModelTimer t : m_play.timers())
             timertick::timer(*m_screen, timerName(t))->installEventFilter(&m_tickBlocker);
         QObject::connect(m_screen.get(), &GameScreen::exitRequested, [this] { m_exitAsked = true; });
         QObject::connect(m_screen.get(), &GameScreen::restartRequested, [this] { m_restartAsked = true; });
@@ -341,7 +422,7 @@ private:
             const QWidget* b = m_screen->toolBar()->buttonAt(n);
             m_toolButtons[std::size_t(n - 1)] = QRect(b->mapTo(m_screen->client(), QPoint(0, 0)), b->size());
         }
-        m_model = std::make_unique<GameModel>(PraiseSequence{m_gamePraiseSeed}, m_toolButtons, m_limit);
+        m_model = modelOf(m_play, m_gamePraiseSeed, PraiseSequence{m_gamePraiseSeed}, m_toolButtons);
 
         for (const gamemodel::Control& c : m_model->controls()) {
             QWidget* w = c.kind == Kind::ToolButton ? m_screen->toolBar()->buttonAt(c.name.mid(9, 1).toInt())
@@ -354,10 +435,91 @@ private:
         }
         const std::size_t credits = std::size_t(m_model->indexOf(QStringLiteral("lbl_autori")));
         m_credits = {credits, m_labels[credits]->text()};
+        m_recap = m_play.mode.usual() ? nullptr : m_screen->control(QStringLiteral("lbl_riepilogo"));
+        m_boardMismatch = checkBoard();
+    }
+
+    // Where the board's pictures stand, which does not change during a game: each item and
+    // container inside the tile of its cell, each ring around it; a drawn board keeps its
+    // rules. The hint comes after 40 seconds.
+    std::optional<Mismatch> checkBoard()
+    {
+        if (m_play.mode.shuffle) {
+            ++m_counts.boards;
+            const QString fault = gamemodel::boardFault(m_model->board());
+            if (!fault.isEmpty())
+                return Mismatch{QStringLiteral("board"), QStringLiteral("seed %1: %2").arg(boardSeed(m_gamePraiseSeed)).arg(fault)};
+        }
+        for (const gamemodel::Control& c : m_model->controls()) {
+            const std::optional<int> cell = m_model->cellOf(c.name);
+            if (!cell)
+                continue;
+            const QRect tile = m_screen->control(QStringLiteral("Shape1(%1)").arg(*cell))->geometry();
+            const QRect picture = m_widgets[std::size_t(m_model->indexOf(c.name))]->geometry();
+            const bool ring = c.name.startsWith(QLatin1String("img_cerchio("));
+            if (ring ? !picture.contains(tile, true) : !tile.contains(picture))
+                return Mismatch{c.name + QStringLiteral(".cell"),
+                                QStringLiteral("it lies at (%1,%2 %3x%4), the tile of cell %5 at (%6,%7 %8x%9)")
+                                    .arg(picture.x()).arg(picture.y()).arg(picture.width()).arg(picture.height())
+                                    .arg(*cell)
+                                    .arg(tile.x()).arg(tile.y()).arg(tile.width()).arg(tile.height())};
+        }
+        if (m_play.mode.learn && timertick::timer(*m_screen, timerName(ModelTimer::Hint))->interval() != 40000)
+            return Mismatch{QStringLiteral("TimerAiuto.interval"),
+                            QString::number(timertick::timer(*m_screen, timerName(ModelTimer::Hint))->interval())};
+        return std::nullopt;
+    }
+
+    // What the learning game shows, before and after an event, for the counts.
+    struct Learning {
+        QString lesson;
+        bool lessonShown = false;
+        bool ring = false;
+        bool recap = false;
+        std::optional<QString> carriedTo;
+        std::array<int, gamemodel::kSteps> wrongTries{};
+    };
+    Learning learning() const
+    {
+        const GameModel& m = *m_model;
+        if (m.mode().usual())
+            return {};
+        bool ring = false;
+        for (int c = 0; c < 8; ++c)
+            ring = ring || m.shown(QStringLiteral("img_cerchio(%1)").arg(c));
+        return {m.lesson(), m.shown(QStringLiteral("lbl_lezione")), ring, m.shown(QStringLiteral("lbl_riepilogo")),
+                m.carriedTo(), m.wrongTries()};
+    }
+
+    void countLearning(const Learning& before, const Event& e)
+    {
+        if (m_play.mode.usual())
+            return;
+        const Learning after = learning();
+        for (int k = 0; k < gamemodel::kSteps; ++k) {
+            const int tries = after.wrongTries[std::size_t(k)];
+            if (tries > before.wrongTries[std::size_t(k)])
+                ++(tries >= 2 ? m_counts.wrongDropsNaming : m_counts.wrongDrops);
+        }
+        if (!before.ring && after.ring)
+            ++(e.kind == EventKind::Tick ? m_counts.ringsByHint : m_counts.ringsByWrongDrops);
+        if (before.carriedTo && !after.carriedTo) {
+            if (m_play.mode.learn && after.lesson.startsWith(QLatin1String("LO SAPEVI?")))
+                ++m_counts.reasons;
+            if (m_play.mode.learn && after.lesson.startsWith(QLatin1String("LO SAPEVI? IL CRISTALLO")))
+                ++m_counts.crystalsInTheBin;
+        }
+        // The recap opens by itself at the last right drop; before the end only RIEPILOGO opens it.
+        if (!before.recap && after.recap) {
+            if (m_model->goal())
+                ++m_counts.recapsAfterTimeOut;
+            else if (before.carriedTo)
+                ++m_counts.recapsAtCompletion;
+        }
     }
 
     std::uint64_t m_praiseState;
-    TimeLimit m_limit;
+    Play m_play;
     std::uint64_t m_gamePraiseSeed = 0;
     std::unique_ptr<GameScreen> m_screen;
     std::unique_ptr<GameModel> m_model;
@@ -365,6 +527,8 @@ private:
     std::vector<QAbstractButton*> m_buttons;
     std::vector<DesignLabel*> m_labels;
     std::pair<std::size_t, QString> m_credits;
+    const QWidget* m_recap = nullptr;
+    std::optional<Mismatch> m_boardMismatch;
     std::array<QRect, 3> m_toolButtons;
     TickBlocker m_tickBlocker;
     bool m_exitAsked = false;
@@ -406,6 +570,8 @@ public:
             {0.50, 0.60, 0.5, 0.002, true},
         }};
         m_style = kStyles[below(int(kStyles.size()))];
+        m_plannedFor.clear();
+        m_wrongDropsLeft = 0;
     }
 
     Event next(const Session& s)
@@ -413,14 +579,14 @@ public:
         const double r = uniform();
         if (r < m_style.tick) {
             std::vector<ModelTimer> running;
-            for (ModelTimer t : kTimers)
+            for (ModelTimer t : s.play().timers())
                 if (timertick::timer(s.screen(), timerName(t))->isActive())
                     running.push_back(t);
             if (!running.empty()) {
                 Event e;
                 e.kind = EventKind::Tick;
                 // The countdown most of the time, so that games also run out of time.
-                const bool countdown = running.back() == ModelTimer::Timer3 && chance(0.7);
+                const bool countdown = std::ranges::find(running, ModelTimer::Timer3) != running.end() && chance(0.7);
                 e.timer = countdown ? ModelTimer::Timer3 : running[std::size_t(below(int(running.size())))];
                 return e;
             }
@@ -492,25 +658,56 @@ private:
             const bool again = m.shown(QStringLiteral("cmd_ricomincia")) && chance(0.7);
             return clickOn(s, again ? QStringLiteral("cmd_ricomincia") : QStringLiteral("cmd_fine"));
         }
+        // After a time-out, now and then a look at the recap before playing on.
+        if (!m.mode().usual() && m.shown(QStringLiteral("cmd_riepilogo")) && chance(0.05))
+            return clickOn(s, QStringLiteral("cmd_riepilogo"));
         const std::optional<GameModel::Goal> goal = m.goal();
         if (!goal)
             return std::nullopt;
-        if (goal->cell < 0 || goal->cell == m.posizione())
+        const int target = detour(m, *goal).value_or(goal->cell);
+        if (target < 0 || target == m.posizione()) {
+            if (m_wrongDropsLeft > 0 && target != goal->cell)
+                --m_wrongDropsLeft;
             return clickOn(s, goal->button);
+        }
         const int from = m.posizione();
         std::vector<std::pair<const char*, Qt::Key>> ways;
-        if (goal->cell % 10 > from % 10)
+        if (target % 10 > from % 10)
             ways.push_back({"cmd_su", Qt::Key_Up});
-        if (goal->cell % 10 < from % 10)
+        if (target % 10 < from % 10)
             ways.push_back({"cmd_giu", Qt::Key_Down});
-        if (goal->cell / 10 > from / 10)
+        if (target / 10 > from / 10)
             ways.push_back({"cmd_sinistra", Qt::Key_Left});
-        if (goal->cell / 10 < from / 10)
+        if (target / 10 < from / 10)
             ways.push_back({"cmd_destra", Qt::Key_Right});
         const auto& way = ways[std::size_t(below(int(ways.size())))];
         if (chance(m_style.keyboard))
             return key(way.second);
         return clickOn(s, QLatin1String(way.first));
+    }
+
+    // In the learning game a child who does not know where an item goes tries other
+    // containers first: for each item carried, none to three of them, by plan.
+    std::optional<int> detour(const GameModel& m, const GameModel::Goal& goal)
+    {
+        if (!m.mode().learn)
+            return std::nullopt;
+        const std::optional<QString> right = m.carriedTo();
+        if (goal.button != m_plannedFor) {
+            m_plannedFor = goal.button;
+            m_wrongDropsLeft = 0;
+            if (right) {
+                m_wrongDropsLeft = std::max(0, below(6) - 2);
+                std::vector<int> others;
+                for (const char* c : GameModel::containers())
+                    if (QLatin1String(c) != *right)
+                        others.push_back(m.board().cell.value(QLatin1String(c)));
+                m_wrongCell = others[std::size_t(below(int(others.size())))];
+            }
+        }
+        if (!right || m_wrongDropsLeft == 0)
+            return std::nullopt;
+        return m_wrongCell;
     }
 
     Event mischief(const Session& s)
@@ -549,9 +746,10 @@ private:
             return e;
         }
         if (r < 0.72) {   // the overlays: open, close, open again
-            static const std::array<const char*, 4> kOverlay{"Toolbar1(2)", "Toolbar1(3)", "cmd_chiudi_info",
-                                                             "cmd_chiudi_autori"};
-            return clickOn(s, QLatin1String(kOverlay[std::size_t(below(4))]));
+            static const std::array<const char*, 6> kOverlay{"Toolbar1(2)", "Toolbar1(3)", "cmd_chiudi_info",
+                                                             "cmd_chiudi_autori", "cmd_riepilogo",
+                                                             "cmd_chiudi_riepilogo"};
+            return clickOn(s, QLatin1String(kOverlay[std::size_t(below(s.play().mode.usual() ? 4 : 6))]));
         }
         if (r < 0.7203)    // the toolbar's ESCI, now and then
             return clickOn(s, QStringLiteral("Toolbar1(1)"));
@@ -571,6 +769,9 @@ private:
     std::mt19937_64 m_rng;
     Style m_style{};
     bool m_dawdling = false;
+    QString m_plannedFor;    // the action button the detour was planned for
+    int m_wrongDropsLeft = 0;
+    int m_wrongCell = -1;
 };
 
 // ---- Shrinking -------------------------------------------------------------------------------
@@ -581,10 +782,10 @@ struct Replayed {
 };
 
 // Replays events on a fresh screen, comparing everything after each one.
-std::optional<Replayed> replay(const std::vector<Event>& events, std::uint64_t praiseSeed, TimeLimit limit,
+std::optional<Replayed> replay(const std::vector<Event>& events, std::uint64_t praiseSeed, const Play& play,
                                QStringList* log = nullptr)
 {
-    Session s(praiseSeed, limit);
+    Session s(praiseSeed, play);
     for (std::size_t i = 0; i < events.size(); ++i) {
         const Event& e = events[i];
         if (log) {
@@ -612,7 +813,7 @@ struct Course {
     std::vector<int> cellBefore;
 };
 
-Course courseOf(const std::vector<Event>& events, std::uint64_t praiseSeed, TimeLimit limit,
+Course courseOf(const std::vector<Event>& events, std::uint64_t praiseSeed, const Play& play,
                 const std::array<QRect, 3>& toolButtons)
 {
     std::uint64_t state = praiseSeed;
@@ -620,20 +821,23 @@ Course courseOf(const std::vector<Event>& events, std::uint64_t praiseSeed, Time
     auto newModel = [&] {
         const std::uint64_t seed = state;
         splitmix(state);
-        return std::make_unique<GameModel>(
+        return modelOf(
+            play, seed,
             [sequence = PraiseSequence{seed}, &draws]() mutable {
                 ++draws;
                 return sequence();
             },
-            toolButtons, limit);
+            toolButtons);
     };
     // Alike but for the marker.
     auto alike = [](const GameModel& a, const GameModel& b) {
         if (a.secondiRimasti() != b.secondiRimasti() || a.focus() != b.focus())
             return false;
-        for (ModelTimer t : kTimers)
+        for (ModelTimer t : kAllTimers)
             if (a.timerEnabled(t) != b.timerEnabled(t))
                 return false;
+        if (a.recapDescription() != b.recapDescription() || a.wrongTries() != b.wrongTries())
+            return false;
         for (std::size_t i = 0; i < a.controls().size(); ++i) {
             const gamemodel::Control& x = a.controls()[i];
             const gamemodel::Control& y = b.controls()[i];
@@ -725,7 +929,7 @@ std::vector<Event> straightened(const std::vector<Event>& events, const Course& 
 // budget of replays: first the marker's wanderings and what the model took no notice of, then
 // whole kinds of events, then each other event alone, then ever smaller chunks (delta
 // debugging) and single events for what is left.
-std::vector<Event> shrink(std::vector<Event> events, std::uint64_t praiseSeed, TimeLimit limit, const QString& key,
+std::vector<Event> shrink(std::vector<Event> events, std::uint64_t praiseSeed, const Play& play, const QString& key,
                           const std::array<QRect, 3>& toolButtons)
 {
     QElapsedTimer clock;
@@ -737,7 +941,7 @@ std::vector<Event> shrink(std::vector<Event> events, std::uint64_t praiseSeed, T
         if (candidate.empty() || candidate.size() >= events.size() || !inBudget())
             return false;
         ++replays;
-        const std::optional<Replayed> r = replay(candidate, praiseSeed, limit);
+        const std::optional<Replayed> r = replay(candidate, praiseSeed, play);
         if (!r || r->mismatch.key != key)
             return false;
         candidate.resize(r->at + 1);
@@ -753,10 +957,10 @@ std::vector<Event> shrink(std::vector<Event> events, std::uint64_t praiseSeed, T
     };
 
     auto straight = [&](const std::vector<Event>& list) {
-        return straightened(list, courseOf(list, praiseSeed, limit, toolButtons));
+        return straightened(list, courseOf(list, praiseSeed, play, toolButtons));
     };
     if (!attempt(straight(events))) {
-        const Course course = courseOf(events, praiseSeed, limit, toolButtons);
+        const Course course = courseOf(events, praiseSeed, play, toolButtons);
         attempt(without([&](std::size_t i, const Event&) { return course.effect[i] == Effect::None; }));
     }
 
@@ -774,7 +978,7 @@ std::vector<Event> shrink(std::vector<Event> events, std::uint64_t praiseSeed, T
 
     // One event at a time, from the last, each time walking the marker anew.
     for (std::size_t i = events.size(); i-- > 0 && inBudget();) {
-        if (i >= events.size() || courseOf(events, praiseSeed, limit, toolButtons).effect[i] != Effect::Other)
+        if (i >= events.size() || courseOf(events, praiseSeed, play, toolButtons).effect[i] != Effect::Other)
             continue;
         attempt(straight(without([&](std::size_t j, const Event&) { return j == i; })));
     }
@@ -853,16 +1057,28 @@ private slots:
 void TestRandomPlay::childAtTheScreen_data()
 {
     QTest::addColumn<TimeLimit>("limit");
+    QTest::addColumn<bool>("learn");
+    QTest::addColumn<bool>("shuffle");
     QTest::addColumn<int>("defaultEvents");
     QTest::addColumn<int>("fullEvents");
-    QTest::newRow("200 seconds") << TimeLimit(200) << kDefaultEvents << kFullEvents;
-    QTest::newRow("60 seconds") << TimeLimit(60) << kDefaultEventsAtOtherLimits << kFullEventsAtOtherLimits;
-    QTest::newRow("no time limit") << TimeLimit() << kDefaultEventsAtOtherLimits << kFullEventsAtOtherLimits;
+    const int others = kDefaultEventsAtOtherLimits;
+    const int fullOthers = kFullEventsAtOtherLimits;
+    QTest::newRow("200 seconds") << TimeLimit(200) << false << false << kDefaultEvents << kFullEvents;
+    QTest::newRow("60 seconds") << TimeLimit(60) << false << false << others << fullOthers;
+    QTest::newRow("no time limit") << TimeLimit() << false << false << others << fullOthers;
+    QTest::newRow("--impara, 200 seconds") << TimeLimit(200) << true << false << others << fullOthers;
+    QTest::newRow("--impara, no time limit") << TimeLimit() << true << false << others << fullOthers;
+    QTest::newRow("--mescola, 200 seconds") << TimeLimit(200) << false << true << others << fullOthers;
+    QTest::newRow("--mescola, 60 seconds") << TimeLimit(60) << false << true << others << fullOthers;
+    QTest::newRow("--impara --mescola, 60 seconds") << TimeLimit(60) << true << true << others << fullOthers;
+    QTest::newRow("--impara --mescola, no time limit") << TimeLimit() << true << true << others << fullOthers;
 }
 
 void TestRandomPlay::childAtTheScreen()
 {
     QFETCH(TimeLimit, limit);
+    QFETCH(bool, learn);
+    QFETCH(bool, shuffle);
     QFETCH(int, defaultEvents);
     QFETCH(int, fullEvents);
     const std::uint64_t seed = seedFromEnvironment();
@@ -874,7 +1090,8 @@ void TestRandomPlay::childAtTheScreen()
 
     std::uint64_t praiseSeed = seed;
     splitmix(praiseSeed);
-    auto session = std::make_unique<Session>(praiseSeed, limit);
+    const Play play{limit, gamemodel::Mode{learn, shuffle}};
+    auto session = std::make_unique<Session>(praiseSeed, play);
     Player player(seed);
     player.newGame();
     QElapsedTimer clock;
@@ -904,13 +1121,13 @@ void TestRandomPlay::childAtTheScreen()
                              .arg(n)
                              .arg(events.size())
                              .arg(mismatch->key, mismatch->detail);
-        if (!replay(events, gameSeed, limit)) {
+        if (!replay(events, gameSeed, play)) {
             qInfo().noquote() << report;
             QFAIL("the mismatch did not show again when the game's events were replayed on a fresh screen");
         }
-        const std::vector<Event> shortest = shrink(events, gameSeed, limit, mismatch->key, toolButtons);
+        const std::vector<Event> shortest = shrink(events, gameSeed, play, mismatch->key, toolButtons);
         QStringList log;
-        const std::optional<Replayed> last = replay(shortest, gameSeed, limit, &log);
+        const std::optional<Replayed> last = replay(shortest, gameSeed, play, &log);
         report += QStringLiteral("\nshortest replay found: %1 events from a fresh game screen (praise draws seeded "
                                  "with %2):")
                       .arg(shortest.size())
@@ -940,6 +1157,11 @@ void TestRandomPlay::childAtTheScreen()
           c.events, double(clock.elapsed()) / 1000.0, c.games, c.completions, c.completionsAfterTimeOut, c.timeOuts,
           c.viaAfterTimeOut, c.restarts, c.exits);
     qInfo("games that reached step k: %s", qPrintable(reached.join(u' ')));
+    if (learn || shuffle)
+        qInfo("%d first and %d later wrong drops, rings: %d after a wrong drop and %d after 40 seconds, %d reasons, "
+              "%d crystal goblets in the bin, recaps: %d at a completion and %d after a time-out, %d drawn boards",
+              c.wrongDrops, c.wrongDropsNaming, c.ringsByWrongDrops, c.ringsByHint, c.reasons, c.crystalsInTheBin,
+              c.recapsAtCompletion, c.recapsAfterTimeOut, c.boards);
 
     // A player that never gets far would test little: a run of this length must see the last
     // steps and every ending the time limit allows.
@@ -951,6 +1173,21 @@ void TestRandomPlay::childAtTheScreen()
             QVERIFY(c.timeOuts > 0);
             QVERIFY(c.viaAfterTimeOut > 0);
         }
+        if (learn || shuffle) {
+            QVERIFY(c.recapsAtCompletion > 0);
+            if (limit)
+                QVERIFY(c.recapsAfterTimeOut > 0);
+        }
+        if (learn) {
+            QVERIFY(c.wrongDrops > 0);
+            QVERIFY(c.wrongDropsNaming > 0);
+            QVERIFY(c.ringsByWrongDrops > 0);
+            QVERIFY(c.ringsByHint > 0);
+            QVERIFY(c.reasons > 0);
+            QVERIFY(c.crystalsInTheBin > 0);
+        }
+        if (shuffle)
+            QVERIFY(c.boards == c.games && c.games > 1);   // every game on a board of its own seed, checked
     }
 }
 

@@ -4,10 +4,16 @@
 
 #include "gamemodel.h"
 
+// The learning game's words: what each container takes, how a sentence names it, and for
+// each row of the step table its subject and the reason told after a right drop.
+#include "game/lessons.h"
+
 #include <Qt>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
+#include <utility>
 
 namespace gamemodel {
 
@@ -43,7 +49,8 @@ const std::array<StepRow, kSteps> kStepTable{{
     {"cmd_prendi23", "img_flacone3", 34, "UN DISPENSER PER IL SAPONE", "cmd_posa24", 79, "img_cont_plastica"},
 }};
 
-// Shown at start: the composter and the glass bank.
+// Shown at start in the usual game: the composter and the glass bank. In this order, the
+// rows of the learning game's container texts and the rings.
 const std::array<const char*, 8> kContainerPictures{"img_composter", "img_vetro", "img_pattumiera",
                                                     "img_cont_carta", "img_cont_plastica", "img_cont_medicine",
                                                     "img_cont_pile", "img_cont_lattine"};
@@ -78,8 +85,22 @@ const char* const kPraises[4] = {
 const char* const kTimeOutText = "PECCATO, IL TEMPO E' SCADUTO. DEVI ESSERE PIU' VELOCE.";
 const char* const kCompletionText = "COMPLIMENTI !!! HAI TERMINATO IL GIOCO CON UN TEMPO DA CAMPIONE";
 
-// The last words name the time limit, or say that there is none.
-QString rulesText(std::optional<int> limit)
+// The learning game tells a child where the crystal goblet goes: not with the glass.
+const char* const kCrystal = "img_bicchiere";
+const char* const kOrdinaryBin = "img_pattumiera";
+
+const char* const kNothingHappens = "Se non accade nulla significa che non sei sul contenitore giusto.";
+const char* const kLearnWrong = "Se non sei sul contenitore giusto, un messaggio ti dice che cosa va in quel contenitore; "
+                                "alla seconda prova sbagliata ti dice anche dove va il rifiuto, e un cerchio segna il "
+                                "contenitore giusto.";
+const char* const kRecapSentence = "Alla fine del gioco un riepilogo ti mostra dove hai messo ogni rifiuto e quanti ne "
+                                   "hai messi giusti al primo colpo.";
+const char* const kRecapScore = "RIEPILOGO. GIUSTI AL PRIMO COLPO: %1 SU %2. TEMPO: %3 SECONDI.";
+const char* const kHelped = " (CON AIUTO)";
+
+// The last words name the time limit, or say that there is none; the learning game tells
+// what a wrong container says, and either game beyond the usual one ends with the recap.
+QString rulesText(std::optional<int> limit, Mode mode)
 {
     const QString three(3, u' ');
     return QStringLiteral("Quando premi il pulsante VIA si attivano i pulsanti con le frecce e sul campo di gioco "
@@ -90,7 +111,7 @@ QString rulesText(std::optional<int> limit)
         + QString(4, u' ')
         + QStringLiteral("Sempre con i pulsanti freccia porta ora lo SMILE sul contenitore adatto e premi il "
                          "pulsante POSA.")
-        + three + QStringLiteral("Se non accade nulla significa che non sei sul contenitore giusto.") + three
+        + three + QString::fromUtf8(mode.learn ? kLearnWrong : kNothingHappens) + three
         + QString::fromUtf8("In caso contrario apparirà un messaggio di congratulazioni.") + three
         + QStringLiteral("A quel punto non ti resta che premere il pulsante AVANTI per proseguire nel gioco.")
         + three
@@ -99,7 +120,16 @@ QString rulesText(std::optional<int> limit)
                        + QString::number(*limit)
                        + QStringLiteral(" secondi non sono molti per completare tutti i livelli del gioco.")
                  : QString::fromUtf8("E non c'è fretta: il tempo non scade, puoi giocare con calma fino a completare "
-                                     "tutti i livelli del gioco."));
+                                     "tutti i livelli del gioco."))
+        + (mode.usual() ? QString() : three + QString::fromUtf8(kRecapSentence));
+}
+
+int containerIndex(const QString& picture)
+{
+    for (std::size_t i = 0; i < kContainerPictures.size(); ++i)
+        if (picture == QLatin1String(kContainerPictures[i]))
+            return int(i);
+    qFatal("the model has no container %s", qPrintable(picture));
 }
 
 // The arrow buttons: the change of the cell and the ten cells of the edge that refuse it.
@@ -117,6 +147,7 @@ const std::array<ArrowRow, 4> kArrows{{
 }};
 
 QString name(const char* utf8) { return QString::fromUtf8(utf8); }
+QString ring(int container) { return QStringLiteral("img_cerchio(%1)").arg(container); }
 QString marker(int cell) { return QStringLiteral("Image1(%1)").arg(cell); }
 QString toolButton(int position) { return QStringLiteral("Toolbar1(%1)").arg(position); }
 
@@ -124,10 +155,97 @@ QString toolButton(int position) { return QStringLiteral("Toolbar1(%1)").arg(pos
 
 const std::array<StepRow, kSteps>& stepTable() { return kStepTable; }
 
-GameModel::GameModel(PraiseDraw drawPraise, const std::array<QRect, 3>& toolButtons, std::optional<int> limit)
+Board usualBoard()
+{
+    Board b;
+    for (int k = 0; k < kSteps; ++k) {
+        const StepRow& s = kStepTable[std::size_t(k)];
+        b.row[std::size_t(k)] = k;
+        b.cell.insert(name(s.item), s.pickUpCell);
+        b.cell.insert(name(s.container), s.dropCell);
+    }
+    return b;
+}
+
+// Every container along the edge, none beside another (corners count), nothing on the smile's
+// start cell, no item on a container's cell; every row played once; each thing on another
+// cell than on the usual board.
+QString boardFault(const Board& board)
+{
+    const Board usual = usualBoard();
+    auto edge = [](int cell) { return cell % 10 == 0 || cell % 10 == 9 || cell / 10 == 0 || cell / 10 == 9; };
+    auto beside = [](int a, int b) { return std::abs(a % 10 - b % 10) <= 1 && std::abs(a / 10 - b / 10) <= 1; };
+    std::array<int, kSteps> rows = board.row;
+    std::sort(rows.begin(), rows.end());
+    for (int k = 0; k < kSteps; ++k)
+        if (rows[std::size_t(k)] != k)
+            return QStringLiteral("the rows are not each played once");
+    for (auto it = usual.cell.cbegin(); it != usual.cell.cend(); ++it) {
+        const int cell = board.cell.value(it.key(), -1);
+        if (cell < 0 || cell >= kCells)
+            return it.key() + QStringLiteral(" has no cell");
+        if (cell == 0)
+            return it.key() + QStringLiteral(" stands on the smile's start cell");
+        if (cell == it.value())
+            return it.key() + QStringLiteral(" stands on its usual cell");
+    }
+    for (const char* c : kContainerPictures) {
+        const int cell = board.cell.value(name(c));
+        if (!edge(cell))
+            return name(c) + QStringLiteral(" stands off the edge, on cell %1").arg(cell);
+        for (auto it = board.cell.cbegin(); it != board.cell.cend(); ++it) {
+            if (it.key() == name(c))
+                continue;
+            const bool container = std::find(kContainerPictures.begin(), kContainerPictures.end(), it.key())
+                != kContainerPictures.end();
+            if (container ? beside(cell, it.value()) : cell == it.value())
+                return name(c) + QStringLiteral(" and ") + it.key() + QStringLiteral(" on cells %1 and %2")
+                                                                         .arg(cell)
+                                                                         .arg(it.value());
+        }
+    }
+    return {};
+}
+
+const std::array<const char*, 8>& GameModel::containers() { return kContainerPictures; }
+
+const StepRow& GameModel::kStepTableAt(int row) { return kStepTable[std::size_t(row)]; }
+
+int GameModel::itemCell(int k) const { return m_board.cell.value(name(rowAt(k).item)); }
+
+QString GameModel::containerAt(int k) const
+{
+    const StepRow& s = rowAt(k);
+    if (m_mode.learn && std::string_view(s.item) == kCrystal)
+        return name(kOrdinaryBin);
+    return name(s.container);
+}
+
+std::optional<int> GameModel::cellOf(const QString& picture) const
+{
+    if (picture.startsWith(QLatin1String("img_cerchio("))) {
+        const int c = picture.mid(12, 1).toInt();
+        return m_mode.usual() ? std::nullopt : std::optional<int>(m_board.cell.value(name(kContainerPictures[std::size_t(c)])));
+    }
+    const auto it = m_board.cell.constFind(picture);
+    return it == m_board.cell.cend() ? std::nullopt : std::optional<int>(*it);
+}
+
+std::optional<QString> GameModel::carriedTo() const
+{
+    if (m_carried < 0)
+        return std::nullopt;
+    return containerAt(m_carried);
+}
+
+GameModel::GameModel(PraiseDraw drawPraise, const std::array<QRect, 3>& toolButtons, std::optional<int> limit,
+                     Mode mode, Board board)
     : m_draw(std::move(drawPraise))
     , m_limit(limit)
+    , m_mode(mode)
+    , m_board(std::move(board))
 {
+    const bool playAgain = !mode.usual();
     auto button = [this](const char* n, QRect box, const char* caption, bool visible, bool enabled = true) {
         add({name(n), Kind::Button, box, visible, enabled, name(caption)});
     };
@@ -150,6 +268,11 @@ GameModel::GameModel(PraiseDraw drawPraise, const std::array<QRect, 3>& toolButt
     button("cmd_ricomincia", twips(4560, 5880, 1455, 495), "RICOMINCIA", false);
     button("cmd_chiudi_info", twips(3480, 4680, 1215, 495), "CHIUDI", false);
     button("cmd_chiudi_autori", twips(3480, 2760, 975, 375), "CHIUDI", false);
+    if (playAgain) {
+        // The recap's two buttons take turns in one place, beside the end's buttons.
+        button("cmd_riepilogo", twips(6240, 5880, 1455, 495), "RIEPILOGO", false);
+        button("cmd_chiudi_riepilogo", twips(6240, 5880, 1455, 495), "CHIUDI", false);
+    }
     const std::array<QString, 3> toolCaptions{QStringLiteral("    ESCI    "), QStringLiteral("REGOLE DEL GIOCO"),
                                               QStringLiteral("INFORMAZIONI")};
     for (int position = 1; position <= 3; ++position)
@@ -160,14 +283,22 @@ GameModel::GameModel(PraiseDraw drawPraise, const std::array<QRect, 3>& toolButt
     label("lbl_OK", QString(), false);
     label("lbl_messaggio", QString(), false);
     label("lbl_contenitori", QString(), false);
-    label("lbl_info", rulesText(limit), false);
+    label("lbl_info", rulesText(limit, mode), false);
     add({name("lbl_autori"), Kind::Label, {}, false, true, {}, false});
+    if (playAgain) {
+        label("lbl_lezione", QString(), false);
+        label("lbl_riepilogo", QString(), false);
+        for (int c = 0; c < int(kContainerPictures.size()); ++c)
+            picture(ring(c), false);
+    }
 
     picture(QStringLiteral("img_orologio"), true);
     for (int cell = 0; cell < kCells; ++cell)
         picture(marker(cell), cell == 0);
-    for (const char* c : kContainerPictures)
-        picture(name(c), std::string_view(c) == "img_composter" || std::string_view(c) == "img_vetro");
+    // Beyond the usual game every container is in sight from the start.
+    for (const char* c : kContainerPictures) {
+        picture(name(c), playAgain || std::string_view(c) == "img_composter" || std::string_view(c) == "img_vetro");
+    }
     for (const StepRow& s : kStepTable)
         if (!m_index.contains(name(s.item)))
             picture(name(s.item), false);
@@ -181,7 +312,12 @@ GameModel::GameModel(PraiseDraw drawPraise, const std::array<QRect, 3>& toolButt
         m_tabOrder.push_back(name(kStepTable[std::size_t(k - 1)].drop));
         m_tabOrder.push_back(name(kStepTable[std::size_t(k)].pickUp));
     }
-    for (const char* n : {"cmd_posa24", "cmd_ricomincia", "cmd_fine", "cmd_chiudi_info", "cmd_chiudi_autori"})
+    for (const char* n : {"cmd_posa24", "cmd_ricomincia", "cmd_fine"})
+        m_tabOrder.push_back(name(n));
+    if (playAgain)
+        for (const char* n : {"cmd_riepilogo", "cmd_chiudi_riepilogo"})
+            m_tabOrder.push_back(name(n));
+    for (const char* n : {"cmd_chiudi_info", "cmd_chiudi_autori"})
         m_tabOrder.push_back(name(n));
     // Toolbar1 closes the order: its buttons, left to right.
     for (int position = 1; position <= 3; ++position)
@@ -269,6 +405,7 @@ void GameModel::handOnFocus()
             moveFocus(true);
         }();
     restartFollowsTheFocus();
+    refreshRecap();
 }
 
 // Once RICOMINCIA shows, it comes next after the focused action button in the keyboard's
@@ -405,6 +542,14 @@ Outcome GameModel::press(const QString& name)
             return Outcome::None;
         }
     }
+    if (name == QLatin1String("cmd_riepilogo")) {
+        openRecap();
+        return Outcome::None;
+    }
+    if (name == QLatin1String("cmd_chiudi_riepilogo")) {
+        closeRecap();
+        return Outcome::None;
+    }
     if (name == QLatin1String("cmd_fine"))
         return Outcome::Exit;
     if (name == QLatin1String("cmd_ricomincia"))
@@ -439,47 +584,95 @@ void GameModel::via()
 {
     if (m_limit)
         countdownStart();
+    else if (!m_mode.usual())
+        enableTimer(Timer::Played);   // the recap tells the time played
     for (const char* a : {"cmd_su", "cmd_giu", "cmd_destra", "cmd_sinistra"})
         at(name(a)).enabled = true;
     setCaption(QStringLiteral("cmd_via"), QStringLiteral("PRENDI"));
-    show(QStringLiteral("img_banana"));
-    if (m_posizione == 66)
+    show(name(rowAt(0).item));
+    if (m_posizione == itemCell(0))
         pickUpSequence(0);
 }
 
 void GameModel::pickUpButton(int k)
 {
-    const StepRow& s = kStepTable[std::size_t(k)];
-    for (const ContainerChange& change : containerChanges(k))
-        at(name(change.picture)).visible = change.visible;
-    show(name(s.item));
-    setCaption(name(s.pickUp), QStringLiteral("PRENDI"));
-    if (m_posizione == s.pickUpCell)
+    // The containers come and go only in the usual game: elsewhere all of them stay in sight.
+    if (m_mode.usual())
+        for (const ContainerChange& change : containerChanges(k))
+            at(name(change.picture)).visible = change.visible;
+    show(name(rowAt(k).item));
+    setCaption(name(kStepTable[std::size_t(k)].pickUp), QStringLiteral("PRENDI"));
+    if (m_posizione == itemCell(k))
         pickUpSequence(k);
 }
 
 void GameModel::pickUpSequence(int k)
 {
-    const StepRow& s = kStepTable[std::size_t(k)];
+    const StepRow& s = rowAt(k);
     show(QStringLiteral("lbl_messaggio"));
     setCaption(QStringLiteral("lbl_messaggio"), name(s.text));
     hide(name(s.item));
     enableTimer(Timer::Timer1);
-    hide(name(s.pickUp));
-    show(name(s.drop));
+    hide(name(kStepTable[std::size_t(k)].pickUp));
+    show(name(kStepTable[std::size_t(k)].drop));
+    m_carried = k;
+    if (!m_mode.usual())
+        hide(QStringLiteral("lbl_lezione"));
+    if (m_mode.learn)
+        enableTimer(Timer::Hint);
 }
 
 void GameModel::dropButton(int k)
 {
-    const StepRow& s = kStepTable[std::size_t(k)];
-    if (m_posizione != s.dropCell)
+    if (m_posizione != dropCell(k)) {
+        if (m_mode.learn)
+            wrongDrop(k);
         return;
+    }
     messaggioContenitore();
-    hide(name(s.drop));
+    m_carried = -1;
+    m_dropped.push_back(k);
+    if (m_mode.learn) {
+        disableTimer(Timer::Hint);
+        if (!m_ring.isEmpty())
+            hide(std::exchange(m_ring, QString()));
+        show(QStringLiteral("lbl_lezione"));
+        setCaption(QStringLiteral("lbl_lezione"), name(kStepLessons[std::size_t(m_board.row[std::size_t(k)])].reason));
+    }
+    hide(name(kStepTable[std::size_t(k)].drop));
     if (k < kSteps - 1)
         show(name(kStepTable[std::size_t(k + 1)].pickUp));
     else
         completion();
+}
+
+// A POSA on a container that does not take the item: what that container takes; from the
+// second such drop of the item on, also where the item goes, and the ring shows the way.
+// On a cell with no container nothing happens.
+void GameModel::wrongDrop(int k)
+{
+    QString here;
+    for (const char* c : kContainerPictures)
+        if (shown(name(c)) && m_board.cell.value(name(c)) == m_posizione)
+            here = name(c);
+    if (here.isEmpty())
+        return;
+    QString text = name(kContainerLessons[std::size_t(containerIndex(here))].here);
+    if (++m_wrongTries[std::size_t(k)] >= 2) {
+        text += u' ' + name(kStepLessons[std::size_t(m_board.row[std::size_t(k)])].subject) + u' '
+            + name(kContainerLessons[std::size_t(containerIndex(containerAt(k)))].where) + u'.';
+        markTheWay(k);
+    }
+    show(QStringLiteral("lbl_lezione"));
+    setCaption(QStringLiteral("lbl_lezione"), text);
+}
+
+void GameModel::markTheWay(int k)
+{
+    m_ring = ring(containerIndex(containerAt(k)));
+    show(m_ring);
+    m_markedFor[std::size_t(k)] = true;
+    disableTimer(Timer::Hint);
 }
 
 void GameModel::messaggioContenitore()
@@ -505,9 +698,17 @@ void GameModel::tick(Timer timer)
         break;
     case Timer::Timer3:
         --m_secondi;
+        ++m_secondsUsed;
         setCaption(QStringLiteral("lbl_cronometro"), QString::number(m_secondi));
         if (m_secondi == 0)
             timeOut();
+        break;
+    case Timer::Hint:
+        // 40 seconds with the item: the ring shows the way, once.
+        markTheWay(m_carried);
+        break;
+    case Timer::Played:
+        ++m_secondsUsed;
         break;
     }
     handOnFocus();
@@ -521,6 +722,12 @@ void GameModel::timeOut()
     setCaption(QStringLiteral("lbl_OK"), name(kTimeOutText));
     show(QStringLiteral("cmd_fine"));
     show(QStringLiteral("cmd_ricomincia"));
+    // Play may go on; the recap of the game so far is a button away.
+    if (!m_mode.usual()) {
+        m_recapOffered = true;
+        if (!shown(QStringLiteral("lbl_riepilogo")))
+            show(QStringLiteral("cmd_riepilogo"));
+    }
 }
 
 void GameModel::completion()
@@ -529,19 +736,64 @@ void GameModel::completion()
     setCaption(QStringLiteral("lbl_OK"), name(kCompletionText));
     show(QStringLiteral("cmd_fine"));
     disableTimer(Timer::Timer3);
+    if (!m_mode.usual()) {
+        disableTimer(Timer::Played);
+        show(QStringLiteral("cmd_ricomincia"));
+        m_recapOffered = true;
+        openRecap();
+    }
+}
+
+void GameModel::openRecap()
+{
+    hide(QStringLiteral("cmd_riepilogo"));
+    show(QStringLiteral("lbl_riepilogo"));
+    show(QStringLiteral("cmd_chiudi_riepilogo"));
+}
+
+void GameModel::closeRecap()
+{
+    hide(QStringLiteral("lbl_riepilogo"));
+    hide(QStringLiteral("cmd_chiudi_riepilogo"));
+    if (m_recapOffered)
+        show(QStringLiteral("cmd_riepilogo"));
+}
+
+// The recap follows the game while it shows: the places dropped right so far under their
+// containers, an item that needed help marked, how many went right at the first try and the
+// seconds used. It keeps its last words while closed.
+void GameModel::refreshRecap()
+{
+    if (m_mode.usual() || !shown(QStringLiteral("lbl_riepilogo")))
+        return;
+    std::array<QStringList, 8> in;
+    int firstTry = 0;
+    for (const int k : m_dropped) {
+        const bool helped = m_wrongTries[std::size_t(k)] > 0 || m_markedFor[std::size_t(k)];
+        firstTry += !helped;
+        in[std::size_t(containerIndex(containerAt(k)))] << name(rowAt(k).text).trimmed() + (helped ? name(kHelped) : QString());
+    }
+    const QString score = name(kRecapScore).arg(firstTry).arg(kSteps).arg(m_secondsUsed);
+    QString text = score;
+    for (std::size_t c = 0; c < in.size(); ++c)
+        if (!in[c].isEmpty())
+            text += u' ' + name(kContainerLessons[c].where) + QStringLiteral(": ") + in[c].join(QStringLiteral(", ")) + u'.';
+    setCaption(QStringLiteral("lbl_riepilogo"), score);
+    m_recapDescription = text;
 }
 
 // ---- For the player ----------------------------------------------------------------------
 
 std::optional<GameModel::Goal> GameModel::goal() const
 {
-    for (const StepRow& s : kStepTable) {
+    for (int k = 0; k < kSteps; ++k) {
+        const StepRow& s = kStepTable[std::size_t(k)];
         const Control& pickUp = control(name(s.pickUp));
         if (pickUp.visible)
-            return Goal{pickUp.name, pickUp.caption == QLatin1String("PRENDI") ? s.pickUpCell : -1};
+            return Goal{pickUp.name, pickUp.caption == QLatin1String("PRENDI") ? itemCell(k) : -1};
         const Control& drop = control(name(s.drop));
         if (drop.visible)
-            return Goal{drop.name, s.dropCell};
+            return Goal{drop.name, dropCell(k)};
     }
     return std::nullopt;
 }
