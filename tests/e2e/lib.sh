@@ -209,6 +209,19 @@ expect_only_window() {
 
 current_window() { cat "$E2E_TMP/current"; }
 
+# Waits until the open screen, called $1 in the messages, holds the keyboard focus. A window
+# manager just started may take a few seconds to give it.
+expect_focus() {
+    local focus=""
+    for _ in $(seq 1 150); do
+        focus=$(xdotool getwindowfocus 2>/dev/null)
+        [ "$focus" = "$(current_window)" ] && break
+        sleep 0.1
+    done
+    [ "$focus" = "$(current_window)" ] || fail "'$1' does not hold the keyboard focus (window '$focus' does)"
+    note "'$1' holds the keyboard focus"
+}
+
 # The client area's origin on the screen, under the window manager's frame.
 client_origin() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}'

@@ -64,16 +64,9 @@ for wm in ${E2E_WINDOW_MANAGERS:-openbox xfwm4}; do
     # A window manager that restarts leaves the keyboard's focus on no window; the game takes
     # it back, on the control that had it: Tab Tab brings it to the friends' button, and after
     # the restart Return opens the friends, not the game.
-    index=$(current_window)
-    press "$index" Tab Tab
+    press "$(current_window)" Tab Tab
     window_manager --replace
-    focused=""
-    for _ in $(seq 1 150); do
-        focused=$(xdotool getwindowfocus 2>/dev/null)
-        [ "$focused" = "$index" ] && break
-        sleep 0.1
-    done
-    [ "$focused" = "$index" ] || fail "$wm: after the window manager restarted, the focus is on '$focused', not the game"
+    expect_focus "$wm restarted: $INDEX"
     xdotool key Return                                  # not press(): it would activate the window itself
     expect_only_window "$FRIENDS" >/dev/null
     note "$wm: restarted, the focus came back to the control that had it"
