@@ -54,21 +54,21 @@ DesignWindow* Navigator::create(Screen screen)
         connect(index, &IndexScreen::gameRequested, this, [this] { goTo(Screen::Game); });
         connect(index, &IndexScreen::friendsRequested, this, [this] { goTo(Screen::Friends); });
         connect(index, &IndexScreen::exitRequested, this, &Navigator::exit);
-        m_voice.attach(*index, indexlayout::spokenTexts());
+        m_voice.attach(*index, indexlayout::spokenTexts(), [] { return QString::fromUtf8(indexlayout::kGuidance); });
         return index;
     }
     case Screen::Game: {
         auto* game = new GameScreen({}, m_options.timeLimit, m_options.gameMode());
         connect(game, &GameScreen::exitRequested, this, &Navigator::exit);
         connect(game, &GameScreen::restartRequested, this, [this] { goTo(Screen::Game); });
-        m_voice.attach(*game, gamelayout::spokenTexts());
+        m_voice.attach(*game, gamelayout::spokenTexts(), [game] { return game->whatToDoNext(); });
         return game;
     }
     case Screen::Friends: {
         auto* friends = new FriendsScreen;
         connect(friends, &FriendsScreen::indexRequested, this, [this] { goTo(Screen::Index); });
         connect(friends, &FriendsScreen::exitRequested, this, &Navigator::exit);
-        m_voice.attach(*friends, friendslayout::spokenTexts());
+        m_voice.attach(*friends, friendslayout::spokenTexts(), [] { return QString::fromUtf8(friendslayout::kGuidance); });
         return friends;
     }
     }

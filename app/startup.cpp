@@ -5,6 +5,7 @@
 #include "app/startup.h"
 
 #include "app/endsignals.h"
+#include "app/focuskeeper.h"
 #include "app/navigator.h"
 #include "app/options.h"
 #include "app/translation.h"
@@ -166,6 +167,7 @@ int runGame(int argc, char** argv)
         endSignals.emplace();
         QObject::connect(&*endSignals, &EndSignals::received, &navigator, &Navigator::end);
     }
+    const FocusKeeper focusKeeper;
     navigator.start(Navigator::Screen::Index);
     qInstallMessageHandler(qtHandler);
     passOnHeldMessages(qtHandler);

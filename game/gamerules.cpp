@@ -98,6 +98,31 @@ bool GameRules::itemShown(ItemId item) const
     return m_stage == Stage::Seek && stepAt(m_step).item == item;
 }
 
+QString GameRules::whatToDoNext() const
+{
+    using namespace gametext;
+    const auto text = [](const char* utf8) { return QString::fromUtf8(utf8); };
+    if (m_rulesOpen || m_creditsOpen || m_recapOpen)
+        return text(kGuideClose);
+    if (m_restartButtonShown)
+        return text(kGuideRestart);
+    switch (m_stage) {
+    case Stage::Ready:
+        return text(kGuideStart);
+    case Stage::Seek:
+        if (m_markerCell == itemCell(m_step))
+            return text(kGuidePickUp);
+        return text(kGuideSeek).arg(QString::fromUtf8(stepAt(m_step).itemText).trimmed());
+    case Stage::Carry:
+        return text(kGuideCarry);
+    case Stage::Next:
+        return text(kGuideNext);
+    case Stage::Finished:
+        return text(kGuideExit);
+    }
+    return {};
+}
+
 void GameRules::clickPickUp(int step)
 {
     if (!isVisibleAction(false, step))

@@ -113,6 +113,9 @@ public:
     bool recapOpen() const { return m_recapOpen; }
     bool recapButtonShown() const { return m_recapButtonShown; }
 
+    // What the child is to do next, in a few words for the ear (gametext::kGuide...).
+    QString whatToDoNext() const;
+
     // What a screen reader is to say, in order, wherever the focus is: each item picked up,
     // each praise, the end of the game and the seconds left at a few moments. Only grows.
     const QStringList& announcements() const { return m_announcements; }

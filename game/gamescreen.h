@@ -26,6 +26,8 @@ public:
                         GameMode mode = {}, QWidget* parent = nullptr);
 
     DesignToolBar* toolBar() const { return m_toolBar; }
+    // What the child is to do next, for the voice.
+    QString whatToDoNext() const { return m_rules.whatToDoNext(); }
 
 signals:
     void exitRequested();

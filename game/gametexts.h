@@ -33,6 +33,17 @@ inline constexpr std::array<const char*, 4> kPraises{
     "PERFETTO, SEI UN VERO ESPERTO NELLA RACCOLTA DIFFERENZIATA.",
 };
 
+// What to do next, said to a child who cannot read as the screen opens and after a silence
+// (%1: the item to go and take). While an item is carried it never says where the item goes.
+inline constexpr const char* kGuideStart = "Premi VIA per cominciare.";
+inline constexpr const char* kGuideSeek = "Porta lo smile sul rifiuto: %1.";
+inline constexpr const char* kGuidePickUp = "Premi PRENDI.";
+inline constexpr const char* kGuideCarry = "Porta il rifiuto nel suo contenitore, poi premi POSA.";
+inline constexpr const char* kGuideNext = "Premi AVANTI.";
+inline constexpr const char* kGuideRestart = "Premi RICOMINCIA per giocare ancora.";
+inline constexpr const char* kGuideExit = "Premi ESCI per finire il gioco.";
+inline constexpr const char* kGuideClose = "Premi CHIUDI per tornare al gioco.";
+
 // The captions of the action buttons.
 inline constexpr const char* kGoCaption = "VIA";
 inline constexpr const char* kPickUpCaption = "PRENDI";

@@ -26,6 +26,8 @@ std::span<const AccessibleText> accessibleTexts();
 
 // What the voice says: a friend's text when its picture, its panel or the text is clicked.
 std::span<const SpokenText> spokenTexts();
+// What to do next, for a child who listens.
+inline constexpr const char* kGuidance = "Clicca su un amico per ascoltarlo.";
 
 // The friends' texts in the order Tab reaches them, as they are read: the top row of panels
 // from the left, then the bottom row.

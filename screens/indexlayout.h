@@ -29,6 +29,8 @@ std::span<const AccessibleText> accessibleTexts();
 
 // What the voice says: the greeting as the screen opens, the rules as they open.
 std::span<const SpokenText> spokenTexts();
+// What to do next, for a child who listens.
+inline constexpr const char* kGuidance = "Premi VAI AL GIOCO per giocare.";
 
 inline constexpr const char* kFirstFocus = "cmd_gioco1";
 inline constexpr const char* kGameButton = "cmd_gioco1";

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The script of 24 steps, its countdown and its feedback messages, without a window.
+#include "game/lessons.h"
 #include "rulesfixture.h"
 
 #include <QSet>
@@ -138,6 +139,10 @@ private slots:
     void messageHiddenByItsOwnTimer();
     void captionReplacedWhileShown();
     void wrongDropLeavesThePraiseTimerAlone();
+
+    void whatToDoNextFollowsThePlay_data();
+    void whatToDoNextFollowsThePlay();
+    void whatToDoNextAfterATimeOut();
 };
 
 void TestLevelScript::firstViaStartsWithoutPickingUp()
@@ -606,6 +611,80 @@ void TestLevelScript::wrongDropLeavesThePraiseTimerAlone()
     rules.clickDrop(1);
     QVERIFY(!rules.timerEnabled(Timer::Praise));
     QVERIFY(!rules.praiseShown());
+}
+
+// What the voice tells a child to do next follows a whole game. While an item is carried it is
+// one text for every item, wherever the smile stands, and names no container: it cannot give
+// away where the item goes.
+void TestLevelScript::whatToDoNextFollowsThePlay_data()
+{
+    QTest::addColumn<GameMode>("mode");
+    QTest::newRow("as designed") << GameMode{};
+    QTest::newRow("learning") << GameMode{true, false, std::nullopt};
+    QTest::newRow("shuffled") << GameMode{false, true, 7};
+    QTest::newRow("learning, shuffled") << GameMode{true, true, 424242};
+}
+
+void TestLevelScript::whatToDoNextFollowsThePlay()
+{
+    QFETCH(GameMode, mode);
+    GameRules rules({}, std::nullopt, mode);
+    QCOMPARE(rules.whatToDoNext(), u"Premi VIA per cominciare."_s);
+    rules.openRules();
+    QCOMPARE(rules.whatToDoNext(), u"Premi CHIUDI per tornare al gioco."_s);
+    rules.closeRules();
+    rules.openCredits();
+    QCOMPARE(rules.whatToDoNext(), u"Premi CHIUDI per tornare al gioco."_s);
+    rules.closeCredits();
+
+    QSet<QString> whileCarrying;
+    for (int place = 0; place < gamemodel::kSteps; ++place) {
+        rules.clickPickUp(place);   // VIA, then AVANTI
+        if (rules.stage() == Stage::Seek) {
+            const QString item = str(rules.stepAt(place).itemText).trimmed();
+            QCOMPARE(rules.whatToDoNext(), u"Porta lo smile sul rifiuto: "_s + item + u'.');
+            walkTo(rules, rules.itemCell(place));
+            QCOMPARE(rules.whatToDoNext(), u"Premi PRENDI."_s);
+            rules.clickPickUp(place);
+        }
+        QCOMPARE(rules.stage(), Stage::Carry);
+        for (int cell = 0; cell < 100; ++cell) {
+            walkTo(rules, cell);
+            whileCarrying << rules.whatToDoNext();
+        }
+        walkTo(rules, rules.dropCell(place));
+        whileCarrying << rules.whatToDoNext();
+        rules.clickDrop(place);
+        if (place < kLast)
+            QCOMPARE(rules.whatToDoNext(), u"Premi AVANTI."_s);
+    }
+    QCOMPARE(whileCarrying, QSet<QString>{u"Porta il rifiuto nel suo contenitore, poi premi POSA."_s});
+    for (const ContainerLesson& container : kContainerLessons) {
+        const QString place = str(container.where).section(u' ', -1);   // COMPOSTER, VETRO, ...
+        QVERIFY2(!whileCarrying.begin()->contains(place, Qt::CaseInsensitive), qPrintable(place));
+    }
+
+    QCOMPARE(rules.stage(), Stage::Finished);
+    if (mode.usual()) {
+        QCOMPARE(rules.whatToDoNext(), u"Premi ESCI per finire il gioco."_s);
+    } else {
+        QVERIFY(rules.recapOpen());
+        QCOMPARE(rules.whatToDoNext(), u"Premi CHIUDI per tornare al gioco."_s);
+        rules.closeRecap();
+        QCOMPARE(rules.whatToDoNext(), u"Premi RICOMINCIA per giocare ancora."_s);
+    }
+}
+
+// After a time-out play may go on, but the child is told the way to a new game.
+void TestLevelScript::whatToDoNextAfterATimeOut()
+{
+    GameRules rules;
+    playUpTo(rules, 2);
+    rules.clickPickUp(2);
+    for (int i = 0; i < 200; ++i)
+        rules.tick(Timer::Countdown);
+    QCOMPARE(rules.stage(), Stage::Seek);
+    QCOMPARE(rules.whatToDoNext(), u"Premi RICOMINCIA per giocare ancora."_s);
 }
 
 QTEST_GUILESS_MAIN(TestLevelScript)

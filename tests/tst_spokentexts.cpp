@@ -9,7 +9,9 @@
 #include "game/gamescreen.h"
 #include "game/gametexts.h"
 #include "game/steptable.h"
+#include "screens/friendslayout.h"
 #include "screens/friendsscreen.h"
+#include "screens/indexlayout.h"
 #include "screens/indexscreen.h"
 #include "ui/designlabel.h"
 #include "voice/speechreading.h"
@@ -62,6 +64,13 @@ QStringList everySpokenText()
         texts << QString::fromUtf8(caption);
     for (const Step& step : kSteps)
         texts << QString::fromUtf8(step.itemText);
+    // What to do next, on each screen and at each moment of a game.
+    texts << QString::fromUtf8(indexlayout::kGuidance) << QString::fromUtf8(friendslayout::kGuidance);
+    for (const char* guidance : {gametext::kGuideStart, gametext::kGuidePickUp, gametext::kGuideCarry, gametext::kGuideNext,
+                                 gametext::kGuideRestart, gametext::kGuideExit, gametext::kGuideClose})
+        texts << QString::fromUtf8(guidance);
+    for (const Step& step : kSteps)
+        texts << QString::fromUtf8(gametext::kGuideSeek).arg(QString::fromUtf8(step.itemText).trimmed());
     texts << QString::fromUtf8(kVoiceOnLook.name) << QString::fromUtf8(kVoiceOffLook.name);
     texts.removeIf([](const QString& text) { return text.trimmed().isEmpty(); });
     texts.removeDuplicates();

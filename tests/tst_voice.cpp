@@ -198,6 +198,30 @@ QString expectedText(const DesignWindow& w, const QString& text)
 
 using Act = std::function<void(DesignWindow&)>;
 
+// The smile walks by the arrow keys, given to whatever has the focus.
+void walkByKeys(GameScreen& w, int target)
+{
+    auto cell = [&] { return GameScreenProbe::rules(w).markerCell(); };
+    auto press = [&](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+    while (cell() % 10 < target % 10)
+        press(Qt::Key_Up);
+    while (cell() % 10 > target % 10)
+        press(Qt::Key_Down);
+    while (cell() / 10 < target / 10)
+        press(Qt::Key_Left);
+    while (cell() / 10 > target / 10)
+        press(Qt::Key_Right);
+}
+
+// What the voice says when the guidance's time comes, or "(nothing)".
+QString guidanceHeard(const DesignWindow& w, const SpeakerLog& log)
+{
+    const qsizetype before = log.said().size();
+    if (!timertick::tick(w, timertick::kGuidance) || log.said().size() == before)
+        return u"(nothing)"_s;
+    return log.said().last();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Screen)
@@ -230,6 +254,10 @@ private slots:
     void theSpeakerKeepsToTheMenuBarsRightEnd();
     void notAgainAfterAMinimise_data();
     void notAgainAfterAMinimise();
+    void guidesAsItOpensAndAfterTwoSilences_data();
+    void guidesAsItOpensAndAfterTwoSilences();
+    void guidanceNamesTheButtonThatHasTheKeys();
+    void guidanceWaitsForAnImportantText();
 };
 
 // With the voice on, each screen's texts, in the order they are said, from the moment it opens.
@@ -856,6 +884,93 @@ void TestVoice::notAgainAfterAMinimise()
     settle();
     QVERIFY(!w.isMinimized());
     QCOMPARE(log.said(), QStringList{});
+}
+
+// What to do next, for a child who listens: a moment after the screen opens, after a silence,
+// and after a second silence; then nothing more until the child does something.
+void TestVoice::guidesAsItOpensAndAfterTwoSilences_data()
+{
+    QTest::addColumn<Screen>("screen");
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<QString>("guidance");
+    QTest::newRow("index") << Screen::Index << true << u"Premi VAI AL GIOCO per giocare."_s;
+    QTest::newRow("friends") << Screen::Friends << true << u"Clicca su un amico per ascoltarlo."_s;
+    QTest::newRow("game") << Screen::Game << true << u"Premi VIA per cominciare."_s;
+    QTest::newRow("game, the voice off") << Screen::Game << false << u"(nothing)"_s;
+}
+
+void TestVoice::guidesAsItOpensAndAfterTwoSilences()
+{
+    QFETCH(Screen, screen);
+    QFETCH(bool, on);
+    QFETCH(QString, guidance);
+
+    SpeakerLog log;
+    Navigator nav(withVoice(on), fakeSpeakers(log));
+    nav.start(screen);
+    DesignWindow& w = *nav.current();
+    activate(&w);
+    QTimer* timer = timertick::timer(w, timertick::kGuidance);
+    for (int time = 0; time < 3; ++time)
+        QCOMPARE(guidanceHeard(w, log), guidance);
+    QVERIFY(!timer->isActive());
+    // A key pressed: two silences are waited for afresh.
+    QTest::keyClick(&w, Qt::Key_Shift);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 10000);
+    for (int time = 0; time < 2; ++time)
+        QCOMPARE(guidanceHeard(w, log), guidance);
+    QVERIFY(!timer->isActive());
+    QCOMPARE(log.said().count(guidance), on ? 5 : 0);
+}
+
+// Through the first step played by keys, the guidance names the button that Space and Return
+// press, and while the banana is carried it never says where it goes.
+void TestVoice::guidanceNamesTheButtonThatHasTheKeys()
+{
+    SpeakerLog log;
+    Navigator nav(withVoice(true), fakeSpeakers(log));
+    nav.start(Screen::Game);
+    auto& game = *qobject_cast<GameScreen*>(nav.current());
+    activate(&game);
+    auto focused = [] {
+        auto* b = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        return b ? b->text().trimmed() : QString();
+    };
+    QCOMPARE(guidanceHeard(game, log), u"Premi VIA per cominciare."_s);
+    QCOMPARE(focused(), u"VIA"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(guidanceHeard(game, log), u"Porta lo smile sul rifiuto: UNA BUCCIA DI BANANA."_s);
+    walkByKeys(game, kSteps[0].pickUpCell());
+    QCOMPARE(guidanceHeard(game, log), u"Premi PRENDI."_s);
+    QCOMPARE(focused(), u"PRENDI"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    const QString carry = u"Porta il rifiuto nel suo contenitore, poi premi POSA."_s;
+    QCOMPARE(guidanceHeard(game, log), carry);
+    QCOMPARE(focused(), u"POSA"_s);
+    walkByKeys(game, kSteps[0].dropCell());
+    QCOMPARE(guidanceHeard(game, log), carry);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(guidanceHeard(game, log), u"Premi AVANTI."_s);
+    QCOMPARE(focused(), u"AVANTI"_s);
+}
+
+// The greeting is said whole: the guidance waits for its end, looking again every second.
+void TestVoice::guidanceWaitsForAnImportantText()
+{
+    SpeakerLog log;
+    log.holding = true;
+    Navigator nav(withVoice(true), fakeSpeakers(log));
+    nav.start(Screen::Index);
+    DesignWindow& w = *nav.current();
+    activate(&w);
+    QCOMPARE(log.said(), QStringList{expectedText(w, u"@lbl_ciao"_s)});
+    QCOMPARE(guidanceHeard(w, log), u"(nothing)"_s);
+    QTimer* timer = timertick::timer(w, timertick::kGuidance);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 1000);
+    emit log.speaker->spoken(log.sayAndStopCalls);
+    QCOMPARE(guidanceHeard(w, log), u"Premi VAI AL GIOCO per giocare."_s);
 }
 
 QTEST_MAIN(TestVoice)

@@ -54,17 +54,21 @@ photograph() {
     note "$out/$file"
 }
 
-# The learning game at --zoom fit, with the keys: the banana twice at the glass bank (the
-# message and the ring), then at Mr. Tumbo (the reason), then the rest of the game (the recap).
+# The learning game at --zoom fit, with the keys: the banana at the glass bank (the message),
+# there again (where it goes, and the ring), then at Mr. Tumbo (the reason), then the rest of
+# the game (the recap).
 photograph_learning() {
     local keys cell pick drop first=1
     start_display --screen 1920x1080
     start_game --impara --zoom fit --tempo off
-    expect_only_window "A che gioco giochiamo?" >/dev/null
+    expect_only_window "$INDEX" >/dev/null
     press "$(current_window)" Return
-    expect_only_window "Mr.Tumbo & Duvozar" >/dev/null
-    mapfile -t keys < <(echo space; path 0 66; echo space; path 66 95; echo space; echo space)
+    expect_only_window "$GAME" >/dev/null
+    mapfile -t keys < <(echo space; path 0 66; echo space; path 66 95; echo space)
     press "$(current_window)" --delay 30 "${keys[@]}"
+    sleep 1
+    grab_screen "$out/whiteboard-learn-wrong.png"
+    press "$(current_window)" space
     sleep 1
     grab_screen "$out/whiteboard-learn-ring.png"
     mapfile -t keys < <(path 95 4; echo space)

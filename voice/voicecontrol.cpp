@@ -29,6 +29,13 @@ namespace {
 
 // How long the pointer rests on a button before its name is said.
 constexpr int kRestMs = 500;
+// What to do next: said this long after a screen opens (the screen's own texts go first), then
+// after each silence this long, twice at most; while an important text is being said it waits
+// a little and looks again.
+constexpr int kGuideAfterOpeningMs = 2000;
+constexpr int kGuideSilenceMs = 10000;
+constexpr int kGuideSilences = 2;
+constexpr int kGuideWaitMs = 1000;
 // "Ripeti": says again what was said last.
 constexpr Qt::Key kRepeatKey = Qt::Key_R;
 
@@ -70,10 +77,43 @@ QString nameOf(QWidget* control)
 
 bool isButton(const QObject* object) { return qobject_cast<const QAbstractButton*>(object) != nullptr; }
 
+// Calls back whenever the child presses a key or a mouse button in one window.
+class InputWatch : public QObject {
+public:
+    InputWatch(QWidget& window, std::function<void()> onInput)
+        : QObject(&window)
+        , m_window(window)
+        , m_onInput(std::move(onInput))
+    {
+        // The keys and clicks go to whichever control has them: watched where they all pass.
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::Wheel:
+            if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == &m_window)
+                m_onInput();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+    std::function<void()> m_onInput;
+};
+
 // What the voice does on one screen; it lives and dies with the screen.
 class ScreenVoice : public QObject {
 public:
-    ScreenVoice(VoiceControl& voice, DesignWindow& screen, std::span<const SpokenText> texts);
+    ScreenVoice(VoiceControl& voice, DesignWindow& screen, std::span<const SpokenText> texts, Guidance guidance);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -82,6 +122,7 @@ private:
     void say(const SpokenText& row);
     void onSpeakerClicked();
     void showState();
+    void guide();
 
     QPointer<VoiceControl> m_voice;
     DesignWindow& m_screen;
@@ -90,13 +131,19 @@ private:
     QShortcut* m_repeat = nullptr;
     QTimer* m_rest = nullptr;
     QPointer<QWidget> m_resting;
+    Guidance m_guidance;
+    QTimer* m_guide = nullptr;
+    bool m_opening = true;   // the first guidance, as the screen opens, is still to come
+    int m_silences = 0;      // silences since the child last did something
 };
 
-ScreenVoice::ScreenVoice(VoiceControl& voice, DesignWindow& screen, std::span<const SpokenText> texts)
+ScreenVoice::ScreenVoice(VoiceControl& voice, DesignWindow& screen, std::span<const SpokenText> texts,
+                         Guidance guidance)
     : QObject(&screen)
     , m_voice(&voice)
     , m_screen(screen)
     , m_texts(texts.begin(), texts.end())
+    , m_guidance(std::move(guidance))
 {
     setObjectName(QStringLiteral("voice"));
     m_speaker = screen.addTrailingButton(QStringLiteral("cmd_voce"));
@@ -115,6 +162,19 @@ ScreenVoice::ScreenVoice(VoiceControl& voice, DesignWindow& screen, std::span<co
         if (m_resting && m_voice)
             m_voice->say(nameOf(m_resting), SpeechPriority::Passing);
     });
+
+    if (m_guidance) {
+        m_guide = new QTimer(&screen);
+        m_guide->setObjectName(QStringLiteral("voiceGuidanceTimer"));
+        m_guide->setSingleShot(true);
+        connect(m_guide, &QTimer::timeout, this, &ScreenVoice::guide);
+        new InputWatch(screen, [this] {
+            m_opening = false;
+            m_silences = 0;
+            m_guide->start(kGuideSilenceMs);
+        });
+        screen.installEventFilter(this);
+    }
 
     bool clicks = false;
     for (const SpokenText& row : m_texts) {
@@ -164,6 +224,26 @@ void ScreenVoice::onSpeakerClicked()
     m_voice->say(QString::fromUtf8(kVoiceOnLook.name));
 }
 
+// Said only to a child who listens and is at this screen; the first time as the screen opens,
+// then after a silence, and once more after a second one.
+void ScreenVoice::guide()
+{
+    m_guide->stop();   // run out, or ended early by a test's tick
+    if (!m_voice || !m_voice->isOn() || !m_screen.isActiveWindow())
+        return;
+    if (m_voice->isSayingImportant()) {
+        m_guide->start(kGuideWaitMs);
+        return;
+    }
+    m_voice->say(m_guidance());
+    if (m_opening)
+        m_opening = false;
+    else
+        ++m_silences;
+    if (m_silences < kGuideSilences)
+        m_guide->start(kGuideSilenceMs);
+}
+
 void ScreenVoice::say(const SpokenText& row)
 {
     QStringList captions;
@@ -180,6 +260,11 @@ bool ScreenVoice::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     // Shown by the program, not again as the window comes back from being minimized.
     case QEvent::Show:
+        if (watched == &m_screen) {
+            if (m_guide && !event->spontaneous() && m_opening)
+                m_guide->start(kGuideAfterOpeningMs);
+            break;
+        }
         if (!event->spontaneous()) {
             for (const SpokenText& row : m_texts) {
                 if (row.when == SpokenWhen::Shown
@@ -296,10 +381,10 @@ void VoiceControl::onFault(VoiceFault fault)
     emit changed();
 }
 
-void VoiceControl::attach(DesignWindow& screen, std::span<const SpokenText> texts)
+void VoiceControl::attach(DesignWindow& screen, std::span<const SpokenText> texts, Guidance guidance)
 {
     if (kVoiceBuiltIn)
-        new ScreenVoice(*this, screen, texts);
+        new ScreenVoice(*this, screen, texts, std::move(guidance));
 }
 
 void VoiceControl::say(const QString& shownText, SpeechPriority priority)

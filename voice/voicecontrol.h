@@ -29,6 +29,10 @@ inline constexpr bool kVoiceBuiltIn = MRTUMBO_VOICE;
 
 using SpeakerFactory = std::function<std::unique_ptr<Speaker>()>;
 
+// What a screen tells a child who cannot read to do next, as the screen stands now; empty
+// for nothing to tell.
+using Guidance = std::function<QString()>;
+
 // How much a text matters to a child who listens, for our voice.
 enum class SpeechPriority {
     // What the child must hear whole: an item's name, a praise, an ending, an instruction, a
@@ -63,7 +67,10 @@ public:
     // important, or passing with `inPassing`); the name of a button that shows only a picture
     // when the keyboard brings the focus to it or the pointer rests on it, and a captioned
     // button's caption when the keyboard or the game brings the focus to it (both passing).
-    void attach(DesignWindow& screen, std::span<const SpokenText> texts);
+    // With `guidance`, the screen also says what to do next: a moment after it opens, and
+    // again after a silence (no key pressed, no click), twice at most until the child does
+    // something.
+    void attach(DesignWindow& screen, std::span<const SpokenText> texts, Guidance guidance = {});
 
     // Says a text, as a screen shows it, where the voice is on. The readings table
     // (voice/speechreading.h) turns it into what is spoken; `priority` says whether it may cut
@@ -71,6 +78,8 @@ public:
     void say(const QString& shownText, SpeechPriority priority = SpeechPriority::Important);
     // The pace of the voice, in words a minute (the option --ritmo).
     void setPace(int wordsPerMinute);
+    // An important text is being said: whatever may wait, waits.
+    bool isSayingImportant() const { return m_importantCall != 0; }
     // Says again what was said last.
     void repeat();
     // Stops what is being said: its screen is closing.

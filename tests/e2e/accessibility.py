@@ -17,8 +17,7 @@ import subprocess
 import sys
 import time
 
-import pyatspi
-from gi.repository import GLib
+from a11ytest import events, fail, failures, listen, note, pump, showing, window
 
 GAME = os.environ["MRTUMBO"]
 # The screens' titles, from the layout tables (lib.sh).
@@ -94,41 +93,8 @@ ANNOUNCEMENTS = [
     ("the time-out", [], [TIME_OUT], 20),
 ]
 
-failures = []
-
-
-def fail(message):
-    failures.append(message)
-    print("FAIL:", message, flush=True)
-
-
-def note(message):
-    print("--", message, flush=True)
-
 
 # ---- Events ------------------------------------------------------------------------------
-
-events = []   # (time, type, detail1, role, name)
-
-
-def on_event(event):
-    try:
-        role, name = event.source.getRoleName(), event.source.name
-    except Exception:   # the source may be gone already
-        role, name = "?", "?"
-    events.append((time.monotonic(), event.type, event.detail1, role, name))
-
-
-def pump(seconds, until=lambda: False):
-    """Lets events come in for up to `seconds`, or until `until()` holds."""
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while time.monotonic() < end and not until():
-        while context.iteration(False):
-            pass
-        time.sleep(0.02)
-    return until()
-
 
 def notifications(since=0.0):
     return [(t, name) for (t, kind, detail, role, name) in events
@@ -142,24 +108,6 @@ def focus_moves(since):
 
 # ---- The tree ----------------------------------------------------------------------------
 
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for app in desktop:
-        if app is not None and app.name == "mrtumbo":
-            return app
-    return None
-
-
-def window(title):
-    app = application()
-    if app is None:
-        return None
-    for frame in app:
-        if frame is not None and frame.name == title and frame.getState().contains(pyatspi.STATE_SHOWING):
-            return frame
-    return None
-
-
 def wait_for_window(title):
     if not pump(20, lambda: window(title) is not None):
         fail(f"no window '{title}' in the accessible tree")
@@ -168,20 +116,11 @@ def wait_for_window(title):
     return window(title)
 
 
-def showing_descendants(node):
-    for child in node:
-        if child is None:
-            continue
-        if child.getState().contains(pyatspi.STATE_SHOWING):
-            yield child
-            yield from showing_descendants(child)
-
-
 def check_tree(title):
     frame = wait_for_window(title)
     if frame is None:
         return None
-    found = {(child.getRoleName(), child.name) for child in showing_descendants(frame)}
+    found = {(child.getRoleName(), child.name) for child in showing(frame)}
     for screen, role, name in TREE:
         if screen == title:
             if (role, name) in found:
@@ -189,21 +128,21 @@ def check_tree(title):
             else:
                 fail(f"{title}: no {role} named '{name}'")
     # Nothing a screen reader meets is nameless, but the client area that holds the controls.
-    for child in showing_descendants(frame):
+    for child in showing(frame):
         if not child.name.strip() and not (child.getRoleName() == "filler" and child.childCount > 0):
             fail(f"{title}: a {child.getRoleName()} with no name")
     return frame
 
 
 def countdown(frame):
-    for child in showing_descendants(frame):
+    for child in showing(frame):
         if child.name.startswith("Tempo rimasto"):
             return child
     return None
 
 
 def countdown_value(frame):
-    for child in showing_descendants(frame):
+    for child in showing(frame):
         if child.name.startswith("Tempo rimasto"):
             try:
                 return child.queryValue().currentValue
@@ -219,13 +158,8 @@ def press(*keys):
 # ---- The run -----------------------------------------------------------------------------
 
 def main():
-    # A screen reader turns accessibility on for the session; the program follows it.
-    subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-                    "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",
-                    "variant:boolean:true"], check=True, stdout=subprocess.DEVNULL)
-    for kind in ["object:state-changed:showing", "object:state-changed:focused", "focus:",
-                 "object:property-change:accessible-value"]:
-        pyatspi.Registry.registerEventListener(on_event, kind)
+    listen(["object:state-changed:showing", "object:state-changed:focused", "focus:",
+            "object:property-change:accessible-value"])
 
     game = subprocess.Popen([GAME, "--tempo", str(TIME_LIMIT)])
     try:

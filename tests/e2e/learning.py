@@ -13,13 +13,15 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+
+from a11ytest import events, fail, failures, listen, note, pump, showing, window
 
 GAME = os.environ["MRTUMBO"]
 TMP = os.environ["E2E_TMP"]
 SERVER_HOME = os.environ["SERVER_HOME"]
-INDEX = "A che gioco giochiamo?"
-GAME_SCREEN = "Mr.Tumbo & Duvozar"
+# The screens' titles, from the layout tables (lib.sh).
+INDEX = os.environ["INDEX"]
+GAME_SCREEN = os.environ["GAME"]
 # The title's "&" is no English "and" to a screen reader: the window is named with "e".
 GAME_SCREEN_NAME = GAME_SCREEN.replace(" & ", " e ")
 WRONG = "QUI VA IL VETRO: BOTTIGLIE E VASETTI."
@@ -28,63 +30,8 @@ WRONG = "QUI VA IL VETRO: BOTTIGLIE E VASETTI."
 STEPS = [tuple(int(c) for c in step.split(":")) for step in os.environ["STEPS"].split()]
 STEPS[2] = (STEPS[2][0], 7)
 
-failures = 0
-
-
-def fail(message):
-    global failures
-    failures += 1
-    print(f"FAIL: {message}", file=sys.stderr)
-
-
-def note(message):
-    print(f"-- {message}")
-
-
-events = []   # (time, type, role, name)
-
-
-def on_event(event):
-    try:
-        role, name = event.source.getRoleName(), event.source.name
-    except Exception:
-        role, name = "?", "?"
-    events.append((time.monotonic(), event.type, role, name))
-
-
-def pump(seconds, until=lambda: False):
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while time.monotonic() < end and not until():
-        while context.iteration(False):
-            pass
-        time.sleep(0.02)
-    return until()
-
-
 def announced(since):
-    return [name for (t, kind, role, name) in events if t >= since and role == "notification"]
-
-
-def window(title):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for app in desktop:
-        if app is None or app.name != "mrtumbo":
-            continue
-        for frame in app:
-            if frame is not None and frame.name == title and frame.getState().contains(pyatspi.STATE_SHOWING):
-                return frame
-    return None
-
-
-def showing(node):
-    found = []
-    for child in node:
-        if child is None or not child.getState().contains(pyatspi.STATE_SHOWING):
-            continue
-        found.append(child)
-        found.extend(showing(child))
-    return found
+    return [name for (t, kind, detail, role, name) in events if t >= since and role == "notification"]
 
 
 def press(*keys):
@@ -113,12 +60,8 @@ def loudness(raw):
 
 
 def main():
-    subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-                    "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",
-                    "variant:boolean:true"], check=True, stdout=subprocess.DEVNULL)
-    for kind in ["object:state-changed:showing", "object:state-changed:focused", "focus:",
-                 "object:property-change:accessible-name"]:
-        pyatspi.Registry.registerEventListener(on_event, kind)
+    listen(["object:state-changed:showing", "object:state-changed:focused", "focus:",
+            "object:property-change:accessible-name"])
     game = subprocess.Popen([GAME, "--impara", "--voce", "--tempo", "off"])
     try:
         run()

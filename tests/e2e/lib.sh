@@ -57,9 +57,18 @@ start_display() {
     [ -n "$number" ] || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
     export DISPLAY=":$number"
     xdpyinfo >/dev/null 2>&1 || fail "Xvfb does not answer on $DISPLAY"
-    case $wm in
-        "") return 0 ;;
-        openbox) openbox --sm-disable >"$E2E_TMP/wm.log" 2>&1 & ;;
+    [ -n "$wm" ] || return 0
+    E2E_WM=$wm
+    window_manager
+}
+
+# Starts the window manager $E2E_WM on the display, and waits until it has taken over; with
+# --replace, one that replaces the one running, as a desktop does when its settings change.
+window_manager() {
+    local before
+    before=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)
+    case $E2E_WM in
+        openbox) openbox --sm-disable "$@" >>"$E2E_TMP/wm.log" 2>&1 & ;;
         # xfwm4 reads its settings through xfconf, over a session bus of its own that the
         # cleanup ends with it (dbus-run-session, killed, would leave its bus behind); what
         # it keeps goes to the test's folder, and it starts no accessibility bus of its own.
@@ -69,19 +78,21 @@ start_display() {
             E2E_PIDS="$E2E_PIDS $(echo "$bus" | sed -n 2p)"
             DBUS_SESSION_BUS_ADDRESS=$(echo "$bus" | sed -n 1p) NO_AT_BRIDGE=1 \
                 XDG_CONFIG_HOME="$E2E_TMP/config" XDG_CACHE_HOME="$E2E_TMP/cache" \
-                xfwm4 --compositor=off --sm-client-disable >"$E2E_TMP/wm.log" 2>&1 & ;;
+                xfwm4 --compositor=off --sm-client-disable "$@" >>"$E2E_TMP/wm.log" 2>&1 & ;;
         # Not in the test run (the packages are large), for trying by hand:
         # E2E_WINDOW_MANAGERS="metacity icewm" ctest -R e2e_window
-        metacity) metacity --sm-disable >"$E2E_TMP/wm.log" 2>&1 & ;;
-        icewm) icewm >"$E2E_TMP/wm.log" 2>&1 & ;;
-        *) fail "start_display: no window manager $wm" ;;
+        metacity) metacity --sm-disable "$@" >>"$E2E_TMP/wm.log" 2>&1 & ;;
+        icewm) icewm "$@" >>"$E2E_TMP/wm.log" 2>&1 & ;;
+        *) fail "start_display: no window manager $E2E_WM" ;;
     esac
     E2E_PIDS="$E2E_PIDS $!"
+    local now
     for _ in $(seq 1 300); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        now=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)
+        echo "$now" | grep -q 'window id' && [ "$now" != "$before" ] && return 0
         sleep 0.1
     done
-    fail "$wm did not start: $(cat "$E2E_TMP/wm.log")"
+    fail "$E2E_WM did not start: $(cat "$E2E_TMP/wm.log")"
 }
 
 # Starts the game in the background with the arguments given; its output goes to files, its
@@ -197,6 +208,19 @@ expect_only_window() {
 }
 
 current_window() { cat "$E2E_TMP/current"; }
+
+# Waits until the open screen, called $1 in the messages, holds the keyboard focus. A window
+# manager just started may take a few seconds to give it.
+expect_focus() {
+    local focus=""
+    for _ in $(seq 1 150); do
+        focus=$(xdotool getwindowfocus 2>/dev/null)
+        [ "$focus" = "$(current_window)" ] && break
+        sleep 0.1
+    done
+    [ "$focus" = "$(current_window)" ] || fail "'$1' does not hold the keyboard focus (window '$focus' does)"
+    note "'$1' holds the keyboard focus"
+}
 
 # The client area's origin on the screen, under the window manager's frame.
 client_origin() {

@@ -13,18 +13,6 @@ start_display --no-window-manager
 # Real key presses: they go to the window that holds the X server's focus.
 key() { xdotool key --clearmodifiers "$@"; }
 
-# Waits until the open screen holds the keyboard focus.
-expect_focus() {
-    local focus=""
-    for _ in $(seq 1 50); do
-        focus=$(xdotool getwindowfocus 2>/dev/null)
-        [ "$focus" = "$(current_window)" ] && break
-        sleep 0.1
-    done
-    [ "$focus" = "$(current_window)" ] || fail "'$1' does not hold the keyboard focus (window $focus does)"
-    note "'$1' holds the keyboard focus"
-}
-
 start_game
 expect_only_window "$INDEX"
 expect_focus "$INDEX"

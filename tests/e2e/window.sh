@@ -60,6 +60,18 @@ for wm in ${E2E_WINDOW_MANAGERS:-openbox xfwm4}; do
     expect_only_window "$INDEX" >/dev/null
     expect_maximized "$(current_window)" "$wm, index"
     expect_close_box_only "$(current_window)" "$wm, index"
+
+    # A window manager that restarts leaves the keyboard's focus on no window; the game takes
+    # it back, on the control that had it: Tab Tab brings it to the friends' button, and after
+    # the restart Return opens the friends, not the game.
+    press "$(current_window)" Tab Tab
+    window_manager --replace
+    expect_focus "$wm restarted: $INDEX"
+    xdotool key Return                                  # not press(): it would activate the window itself
+    expect_only_window "$FRIENDS" >/dev/null
+    note "$wm: restarted, the focus came back to the control that had it"
+    press "$(current_window)" F2                        # back to the index
+    expect_only_window "$INDEX" >/dev/null
     click_control "$(current_window)" ${INDEX_BOX[cmd_gioco1]}
     expect_only_window "$GAME" >/dev/null
     game=$(current_window)

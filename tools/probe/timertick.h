@@ -15,6 +15,7 @@ inline constexpr const char* kItemText = "Timer1";    // hides the item's text
 inline constexpr const char* kPraise = "Timer2";      // hides the praise
 inline constexpr const char* kCountdown = "Timer3";
 inline constexpr const char* kPointerRest = "voiceRestTimer";   // a button's name said after the pointer rests
+inline constexpr const char* kGuidance = "voiceGuidanceTimer";   // what to do next, said after a silence
 
 inline QTimer* timer(const QObject& screen, const char* name)
 {
