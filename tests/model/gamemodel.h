@@ -24,7 +24,9 @@
 //
 // It knows the two ways of playing beyond the usual one too: the learning game, which tells
 // why at every drop and marks the right container, and the game on a board arranged afresh.
-// Either one brings the recap and every container in sight from the start.
+// Either one brings the recap and every container in sight from the start. Of the program it
+// reads only the learning game's sentences (which container takes what, the reasons); where
+// the crystal goblet goes and every rule of play it states itself. A drawn board it is given.
 namespace gamemodel {
 
 // Hint: 40 seconds of carrying one item; Played: a second of a game with no time limit.
