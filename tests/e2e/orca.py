@@ -19,14 +19,17 @@ import subprocess
 import sys
 import time
 
+from a11ytest import fail, failures, note
+
 GAME = os.environ["MRTUMBO"]
 TMP = os.environ["ORCA_TMP"]
 LOG = os.path.join(TMP, "orca.log")
 TIME_LIMIT = 61   # one second above the first moment the time left is told
 
-INDEX = "A che gioco giochiamo?"
-FRIENDS = "Gli amici di Mr. Tumbo"
-GAME_SCREEN = "Mr.Tumbo e Duvozar"
+# The screens' titles, from the layout tables (lib.sh); the game's "&" is said "e".
+INDEX = os.environ["INDEX"]
+FRIENDS = os.environ["FRIENDS"]
+GAME_SCREEN = os.environ["GAME"].replace(" & ", " e ")
 
 # Orca started with its debug log line-buffered: Python would otherwise hold the last lines.
 ORCA = """
@@ -40,17 +43,7 @@ sys.argv = ["orca", "--debug", "--debug-file", log, "--user-prefs", sys.argv[2]]
 runpy.run_path("/usr/bin/orca", run_name="__main__")
 """
 
-failures = []
 processes = []
-
-
-def fail(message):
-    failures.append(message)
-    print("FAIL:", message, flush=True)
-
-
-def note(message):
-    print("--", message, flush=True)
 
 
 def start(arguments, log_name):
