@@ -14,8 +14,9 @@
 
 namespace {
 
-// After a window is taken out of a frame or into one, the focus is looked at every half second
-// for ten seconds: a new window manager takes a moment to start and to take the windows in.
+// After a window is taken out of a frame or into one, the focus is looked at every half second,
+// for ten seconds at most, while no window has it: a new window manager takes a moment to start
+// and to take the windows in.
 constexpr int kLookEveryMs = 500;
 constexpr int kLooks = 20;
 
@@ -62,10 +63,11 @@ bool FocusKeeper::nativeEventFilter(const QByteArray& eventType, void* message, 
 
 void FocusKeeper::look()
 {
-    if (!m_window || !m_window->isVisible() || (m_window->windowStates() & Qt::WindowMinimized))
+    // A window has the focus (a screen just opened, as a rule): nothing to give back.
+    if (!m_window || !m_window->isVisible() || (m_window->windowStates() & Qt::WindowMinimized)
+        || !noWindowHasTheFocus())
         return;
-    if (noWindowHasTheFocus())
-        m_window->requestActivate();
+    m_window->requestActivate();
     // Until a window manager is there to give it, the request may go unheard.
     if (++m_looks < kLooks)
         m_look->start();
